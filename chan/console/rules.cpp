@@ -1,0 +1,3 @@
+#include "chan/console/rules.h"
+
+void registerChanRules(console::Registry&) {}

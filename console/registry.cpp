@@ -1,0 +1,84 @@
+#include "console/registry.h"
+
+namespace console {
+
+void Registry::add(const std::string& game, const std::string& fn, RuleFn f) {
+  fns_[game][fn] = std::move(f);
+}
+
+bool Registry::has(const std::string& game, const std::string& fn) const {
+  auto g = fns_.find(game);
+  return g != fns_.end() && g->second.count(fn) > 0;
+}
+
+json Registry::answer(const json& query) const {
+  try {
+    if (!query.is_object()) return {{"error", "a query must be a JSON object"}};
+    if (!query.contains("game") || !query["game"].is_string())
+      return {{"error", "missing text field \"game\""}};
+    if (!query.contains("fn") || !query["fn"].is_string())
+      return {{"error", "missing text field \"fn\""}};
+    const std::string game = query["game"];
+    const std::string fn = query["fn"];
+    auto g = fns_.find(game);
+    if (g == fns_.end()) return {{"error", "unknown game \"" + game + "\""}};
+    auto f = g->second.find(fn);
+    if (f == g->second.end())
+      return {{"error", "unknown function \"" + fn + "\" for game \"" + game + "\""}};
+    json args = json::object();
+    if (query.contains("args")) {
+      if (!query["args"].is_object()) return {{"error", "\"args\" must be an object"}};
+      args = query["args"];
+    }
+    return f->second(args);
+  } catch (const BadInput& e) {
+    return {{"error", e.what()}};
+  } catch (const json::exception& e) {
+    return {{"error", std::string("bad argument: ") + e.what()}};
+  } catch (const std::exception& e) {
+    return {{"error", std::string("failed: ") + e.what()}};
+  }
+}
+
+std::string Registry::answerLine(const std::string& line) const {
+  json q;
+  try {
+    q = json::parse(line);
+  } catch (const json::exception&) {
+    return json{{"error", "not a JSON line"}}.dump();
+  }
+  return answer(q).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+const json& arg(const json& args, const char* name) {
+  if (!args.contains(name)) throw BadInput(std::string("missing argument \"") + name + "\"");
+  return args[name];
+}
+
+int argInt(const json& args, const char* name) {
+  const json& v = arg(args, name);
+  if (!v.is_number_integer()) throw BadInput(std::string("\"") + name + "\" must be an integer");
+  long long x = v.get<long long>();
+  if (x < INT32_MIN || x > INT32_MAX) throw BadInput(std::string("\"") + name + "\" is out of range");
+  return static_cast<int>(x);
+}
+
+long long argInt64(const json& args, const char* name) {
+  const json& v = arg(args, name);
+  if (!v.is_number_integer()) throw BadInput(std::string("\"") + name + "\" must be an integer");
+  return v.get<long long>();
+}
+
+bool argBool(const json& args, const char* name) {
+  const json& v = arg(args, name);
+  if (!v.is_boolean()) throw BadInput(std::string("\"") + name + "\" must be true or false");
+  return v.get<bool>();
+}
+
+std::string argString(const json& args, const char* name) {
+  const json& v = arg(args, name);
+  if (!v.is_string()) throw BadInput(std::string("\"") + name + "\" must be a text");
+  return v.get<std::string>();
+}
+
+}  // namespace console

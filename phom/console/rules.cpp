@@ -1,0 +1,3 @@
+#include "phom/console/rules.h"
+
+void registerPhomRules(console::Registry&) {}

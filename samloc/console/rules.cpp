@@ -1,0 +1,3 @@
+#include "samloc/console/rules.h"
+
+void registerSamLocRules(console::Registry&) {}

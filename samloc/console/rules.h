@@ -1,0 +1,5 @@
+#pragma once
+#include "console/registry.h"
+
+// Registers this game's rule functions with the rules console.
+void registerSamLocRules(console::Registry& registry);

@@ -1,0 +1,3 @@
+#include "tienlen/console/rules.h"
+
+void registerTienLenRules(console::Registry&) {}
