@@ -1,0 +1,67 @@
+#pragma once
+// Settings that can change without a new release: a flat JSON object
+// {"key": value, ...} read from a configured file or http(s) address. Reads
+// are typed and always give the caller's default when the key is missing or
+// holds another type (logged once). A malformed document keeps the values
+// held before (logged). Every finished fetch, good or bad, fires the
+// completion event.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/event.h"
+
+namespace platform {
+
+class WebDownloader;
+
+struct RemoteSettingsResult {
+  bool updatedFromSource = false;  // a document was read and taken
+  bool settingsChanged = false;    // its values differ from those held before
+  std::string error;               // why nothing was taken, or empty
+};
+
+class RemoteSettings {
+ public:
+  // web serves http(s) sources; without one only file sources work.
+  explicit RemoteSettings(WebDownloader* web = nullptr) : web_(web) {}
+
+  // A file path, "file:" path or http(s) address; empty = no source.
+  void setSource(std::string source) { source_ = std::move(source); }
+  const std::string& source() const { return source_; }
+
+  // Reads the source: a file at once (the event fires before fetch returns),
+  // an address through the web downloader (the event fires in its poll()).
+  // With no source the event fires with an error.
+  void fetch();
+  // Takes a document's text directly; the result is also sent to the listeners.
+  RemoteSettingsResult load(std::string_view jsonText);
+
+  std::int64_t getInt(std::string_view key, std::int64_t def) const;
+  double getDouble(std::string_view key, double def) const;  // integers too
+  bool getBool(std::string_view key, bool def) const;
+  std::string getString(std::string_view key, std::string_view def) const;
+  bool has(std::string_view key) const;
+  bool busy() const { return busy_; }
+
+  std::uint64_t onCompleted(std::function<void(const RemoteSettingsResult&)> fn) {
+    return completed_.add(std::move(fn));
+  }
+  void removeListener(std::uint64_t id) { completed_.remove(id); }
+
+ private:
+  RemoteSettingsResult take(std::string_view jsonText);
+  void finish(const RemoteSettingsResult& r);
+  const nlohmann::json* find(std::string_view key) const;
+
+  WebDownloader* web_;
+  std::string source_;
+  nlohmann::json values_ = nlohmann::json::object();
+  bool busy_ = false;
+  Event<const RemoteSettingsResult&> completed_;
+};
+
+}  // namespace platform
