@@ -1,3 +1,7 @@
 #include "chan/console/rules.h"
 
-void registerChanRules(console::Registry&) {}
+namespace Chan::console_json {
+void registerBaiRules(console::Registry& r);
+}
+
+void registerChanRules(console::Registry& registry) { Chan::console_json::registerBaiRules(registry); }

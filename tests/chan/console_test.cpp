@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "chan/console/rules.h"
+
+namespace {
+using console::json;
+
+json hoi(const std::string& fn, const json& args) {
+  static const console::Registry r = [] {
+    console::Registry reg;
+    registerChanRules(reg);
+    return reg;
+  }();
+  return json::parse(r.answerLine(json{{"game", "chan"}, {"fn", fn}, {"args", args}}.dump()));
+}
+
+TEST(ChanConsole, PairAnalysisAndSearches) {
+  json a = hoi("sapXepTinhU", {{"list", {"5-vanj", "5-van", "5-vanj", "5-vanj", "2-sach"}}});
+  ASSERT_FALSE(a.contains("error")) << a.dump();
+  EXPECT_EQ(a["soChan"], 1);
+  EXPECT_EQ(a["soCa"], 1);
+  ASSERT_EQ(a["order"].size(), 5u);
+  EXPECT_EQ(a["order"][3], (json{{"card", "5-van"}, {"trongChan", false}, {"trongCa", true}}));
+  EXPECT_EQ(a["order"][4]["card"], "2-sach");
+  EXPECT_EQ(hoi("sttChan", {{"card", "5-vanj"}, {"list", {"5-vanj", "2-sach"}}})["stt"], 0);
+  EXPECT_EQ(hoi("sttChiu", {{"card", "5-vanj"}, {"list", {"2-sach", "5-vanj", "5-vanj", "5-vanj"}}})["stt"], 1);
+  EXPECT_EQ(hoi("isBaDau", {{"card", "7-van"}, {"list", {"7-vanj", "7-sach", "7-van"}}})["isBaDau"], true);
+  EXPECT_EQ(hoi("chonCai", {{"nguoiBocCai", 3}, {"card", "3-van"}})["cai"], 1);
+}
+
+TEST(ChanConsole, EatAndDiscardChecksAnswerCodeAndText) {
+  json a = hoi("kiemTraAn", {{"baiAn", "6-vanj"}, {"baiChon", "6-van"}, {"lBaiTrenTay", {"6-van", "6-vanj"}},
+                             {"isBoc", true}});
+  EXPECT_EQ(a, (json{{"code", 1}, {"text", "Ăn treo tranh"}}));
+  a = hoi("kiemTraAn", {{"baiAn", "7-van"}, {"baiChon", "5-vanj"}, {"lBaiTrenTay", {"5-vanj"}}, {"key_nang_cao", 1}});
+  EXPECT_EQ(a["code"], 0);
+  EXPECT_EQ(a["thucHien"], false);
+  EXPECT_EQ(a["isBao"], false);
+  a = hoi("kiemTraDanh", {{"baiDanh", "5-vanj"}, {"lBaiTrenTay", {"5-vanj"}}, {"cuaTren", {"5-vanj", "2-van"}}});
+  EXPECT_EQ(a, (json{{"code", 9}, {"text", "Bỏ chắn đánh chắn"}}));
+  EXPECT_EQ(hoi("kiemTraDanh", {{"baiDanh", "5-vanj"}})["code"], -1);
+}
+
+TEST(ChanConsole, DealIsReplayableAndComplete) {
+  json a = hoi("chiaBai", {{"seed", 11}, {"nguoiBocCai", 2}, {"viTriCai", 4}});
+  ASSERT_FALSE(a.contains("error")) << a.dump();
+  EXPECT_EQ(a["soBaiConLai"], 23);
+  EXPECT_EQ(a["noc"].size(), 23u);
+  EXPECT_EQ(a["kiemTraBoBai"], "");
+  EXPECT_EQ(a["lBaiTrenTay"][a["cai"].get<int>()].size(), 20u);
+  EXPECT_EQ(a, hoi("chiaBai", {{"seed", 11}, {"nguoiBocCai", 2}, {"viTriCai", 4}}));
+}
+
+TEST(ChanConsole, BadInputGetsAClearError) {
+  struct Case { const char* fn; json args; const char* fragment; };
+  for (const Case& c : {Case{"sapXepTinhU", {{"list", {"11-van"}}}, "not a Chắn card"},
+                        Case{"sapXepTinhU", {{"list", "5-vanj"}}, "list of cards"},
+                        Case{"kiemTraAn", {{"baiChon", "5-vanj"}}, "missing argument \"baiAn\""},
+                        Case{"kiemTraAn", {{"baiAn", 5}, {"baiChon", "5-vanj"}}, "card names"},
+                        Case{"chiaBai", {{"seed", 1}, {"viTriCai", 19}}, "0..18"},
+                        Case{"chonCai", {{"nguoiBocCai", 0}, {"card", "10-sach"}}, "not a Chắn card"}}) {
+    json a = hoi(c.fn, c.args);
+    ASSERT_TRUE(a.contains("error")) << c.fn << " " << a.dump();
+    EXPECT_NE(a["error"].get<std::string>().find(c.fragment), std::string::npos) << a.dump();
+  }
+}
+
+}  // namespace
