@@ -1,0 +1,57 @@
+#include "tienlen/bai_tay.h"
+
+namespace tlmn {
+
+int CaBoBai::soBai() const {
+  int n = 0;
+  for (const auto& bo : boBai) n += static_cast<int>(bo.size());
+  return n;
+}
+
+DanhSachBC CaBoBai::getboBai() const {
+  DanhSachBC ds;
+  for (const auto& bo : boBai) ds.insert(ds.end(), bo.begin(), bo.end());
+  return ds;
+}
+
+void CaBoBai::resetBo(int unCheck) {
+  if (unCheck == 1)
+    for (auto& bo : boBai)
+      for (BC& c : bo) c.reSet();
+  boBai.clear();
+}
+
+void BaiTay::reSetBaiTay() {
+  tuQuy.boBai.clear();
+  doiThong.boBai.clear();
+  sanhDay.boBai.clear();
+  boBa.boBai.clear();
+  boDoi.boBai.clear();
+  quanLe.clear();
+  quanHai.clear();
+}
+
+int BaiTay::soBai() const {
+  return tuQuy.soBai() + doiThong.soBai() + sanhDay.soBai() + boBa.soBai() + boDoi.soBai() +
+         static_cast<int>(quanLe.size() + quanHai.size());
+}
+
+float BaiTay::baiKhoe() const {
+  float s = 2.5f * static_cast<float>(quanHai.size()) + 6.0f * static_cast<float>(tuQuy.soBo());
+  if (doiThong.soBo() > 0) s += doiThong.soBai() == 8 ? 11.0f : 8.0f;
+  s += static_cast<float>(boBa.soBai());
+  for (const auto& sanh : sanhDay.boBai) {
+    const float dai = static_cast<float>(sanh.size());
+    // Long straights and straights up to the king or ace count in full.
+    s += sanh.size() > 4 || sanh.back().so > 10 ? dai : dai / 2.0f;
+  }
+  for (const auto& doi : boDoi.boBai) s += doi[0].so < BC::J ? 1.0f : 2.0f;
+  for (const BC& c : quanLe) {
+    if (c.so > BC::J) s += 1.0f;
+    else if (c.so >= BC::CHIN) s += 0.5f;  // 9, 10, jack
+  }
+  const int tong = soBai();
+  return tong == 0 ? 0.0f : s / static_cast<float>(tong);
+}
+
+}  // namespace tlmn

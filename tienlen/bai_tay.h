@@ -1,0 +1,44 @@
+#pragma once
+// A hand grouped into combinations (built by XepBo.xep).
+#include <vector>
+
+#include "tienlen/bc.h"
+
+namespace tlmn {
+
+// Combinations of one shape, in the order found; each inner list ascending.
+struct CaBoBai {
+  std::vector<DanhSachBC> boBai;
+
+  void themBoBai(const DanhSachBC& bo) { boBai.push_back(bo); }
+  int soBo() const { return static_cast<int>(boBai.size()); }
+  int soBai() const;          // total cards in all combinations
+  DanhSachBC getboBai() const;  // all their cards, in order
+  // unCheck == 1 clears the grouping marks of the cards held here first.
+  void resetBo(int unCheck);
+};
+
+struct BaiTay {
+  CaBoBai tuQuy;       // fours of a kind (never of 2s)
+  CaBoBai doiThong;    // runs of consecutive pairs (6, 8 or more cards)
+  CaBoBai sanhDay;     // straights (3 or more cards)
+  CaBoBai boBa;        // triples
+  CaBoBai boDoi;       // pairs
+  DanhSachBC quanLe;   // single cards (never 2s)
+  DanhSachBC quanHai;  // all the 2s of the hand
+
+  void reSetBaiTay();
+  void themTuQuy(const DanhSachBC& bo) { tuQuy.themBoBai(bo); }
+  void themDoiThong(const DanhSachBC& bo) { doiThong.themBoBai(bo); }
+  void themSanhDay(const DanhSachBC& bo) { sanhDay.themBoBai(bo); }
+  void themBoBa(const DanhSachBC& bo) { boBa.themBoBai(bo); }
+  void themDoi(const DanhSachBC& bo) { boDoi.themBoBai(bo); }
+  void themQuanQue(const BC& c) { quanLe.push_back(c); }
+  void themQuanHai(const BC& c) { quanHai.push_back(c); }
+
+  int soBai() const;  // cards in the whole grouping
+  // Strength per card for the computer player (higher is stronger); 0 when empty.
+  float baiKhoe() const;
+};
+
+}  // namespace tlmn

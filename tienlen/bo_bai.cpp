@@ -1,0 +1,75 @@
+#include "tienlen/bo_bai.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace tlmn {
+namespace {
+void ghiLenStderr(const char* line) { std::fprintf(stderr, "%s\n", line); }
+}  // namespace
+
+void (*BoBai::ghiLog)(const char* line) = ghiLenStderr;
+
+DanhSachBC taoBoBaiMoi() {
+  DanhSachBC ds;
+  ds.reserve(BoBai::SO_LA);
+  for (int so = BC::BA; so <= BC::HAI; ++so)
+    for (int chat = BC::BICH; chat <= BC::CO; ++chat) ds.emplace_back(so, chat);
+  return ds;
+}
+
+void xaoBai(DanhSachBC& ds, platform::Random& random) {
+  const int n = static_cast<int>(ds.size());
+  for (int luot = 0; luot < 2; ++luot)
+    for (int i = 0; i < n; ++i) std::swap(ds[i], ds[random.range(0, n)]);
+}
+
+int timViTri(const DanhSachBC& ds, int tu, const BC& c) {
+  for (int k = tu < 0 ? 0 : tu; k < static_cast<int>(ds.size()); ++k)
+    if (ds[k] == c) return k;
+  return -1;
+}
+
+BoBai::BoBai(std::uint64_t seed) : random(seed), danhSachBai(taoBoBaiMoi()) {}
+
+void BoBai::traoBai() {
+  for (BC& c : danhSachBai) c.reSet();
+  xaoBai(danhSachBai, random);
+  viTriBai = 0;
+}
+
+BC BoBai::chia() {
+  if (viTriBai >= static_cast<int>(danhSachBai.size())) {
+    ghiLog("BoBai.chia Het bai roi");
+    return BC{};
+  }
+  return danhSachBai[viTriBai++];
+}
+
+BC BoBai::chia(const BC& fixBC) {
+  const int k = timViTri(danhSachBai, viTriBai, fixBC);
+  if (k >= 0) std::swap(danhSachBai[k], danhSachBai[viTriBai]);
+  return chia();
+}
+
+DanhSachBC BoBai::lBai(int iSoBai) { return lBai(iSoBai, {}); }
+
+DanhSachBC BoBai::lBai(int iSoBai, const DanhSachBC& fixBC) {
+  DanhSachBC ds;
+  for (int i = 0; i < iSoBai; ++i) {
+    if (viTriBai >= static_cast<int>(danhSachBai.size())) {
+      ghiLog("BoBai.chia Het bai roi");
+      break;
+    }
+    ds.push_back(i < static_cast<int>(fixBC.size()) ? chia(fixBC[i]) : chia());
+  }
+  return ds;
+}
+
+DanhSachBC BoBai::xemNoc() const {
+  const int tu = viTriBai < 0 ? 0 : viTriBai;
+  if (tu >= static_cast<int>(danhSachBai.size())) return {};
+  return DanhSachBC(danhSachBai.begin() + tu, danhSachBai.end());
+}
+
+}  // namespace tlmn

@@ -1,0 +1,188 @@
+#include "tienlen/xep_bo.h"
+
+#include <array>
+
+#include "tienlen/sap_xep.h"
+
+namespace tlmn {
+namespace {
+
+// Positions in dsBai of the cards a search is collecting. Hands hold at most
+// 52 distinct cards; anything past the capacity is ignored.
+class ChiSo {
+ public:
+  void them(int i) {
+    if (n_ < static_cast<int>(v_.size())) v_[n_++] = i;
+  }
+  void xoa() { n_ = 0; }
+  void batDau(int i) { n_ = 0; them(i); }
+  void boCuoi() { if (n_ > 0) --n_; }
+  int size() const { return n_; }
+  int operator[](int k) const { return v_[k]; }
+
+ private:
+  std::array<int, 64> v_{};
+  int n_ = 0;
+};
+
+bool tuDo(const BC& c) { return !c.isTrongBo; }
+
+// Marks the collected cards as taken (plus one shape mark) and returns copies.
+DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
+  DanhSachBC kq;
+  kq.reserve(cs.size());
+  for (int k = 0; k < cs.size(); ++k) {
+    BC& c = ds[cs[k]];
+    c.*dau = true;
+    c.isTrongBo = true;
+    kq.push_back(c);
+  }
+  return kq;
+}
+
+}  // namespace
+
+DanhSachBC TimTuQuy::tim(DanhSachBC& ds) {
+  int so = -1;
+  ChiSo nhom;
+  for (int i = 0; i < static_cast<int>(ds.size()) && nhom.size() < 4; ++i) {
+    const BC& c = ds[i];
+    if (c.so == BC::HAI) break;
+    if (c.so != so) {
+      nhom.xoa();
+      if (tuDo(c)) so = c.so;
+    }
+    if (tuDo(c)) nhom.them(i);
+  }
+  if (nhom.size() != 4) return {};
+  return layRa(ds, nhom, &BC::isTuQuy);
+}
+
+DanhSachBC TimBoThong::tim(DanhSachBC& ds) {
+  ChiSo day;
+  int so = -100;  // rank of the pair being completed
+  int k = 0;      // cards of that rank in the run
+  for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
+    const BC& c = ds[i];
+    if (c.so == BC::HAI) break;
+    bool batDau = false;
+    if (c.so == so) {
+      if (k <= 1 && tuDo(c)) {
+        day.them(i);
+        ++k;
+      }
+    } else if (k == 2) {
+      if (c.so == so + 1) {
+        if (tuDo(c)) {
+          day.them(i);
+          so = c.so;
+          k = 1;
+        }
+      } else if (tuDo(c)) {
+        batDau = true;
+      }
+    } else if (tuDo(c)) {
+      batDau = true;
+    }
+    if (batDau) {
+      if (day.size() > 5) break;
+      day.batDau(i);
+      so = c.so;
+      k = 1;
+    }
+  }
+  if (day.size() < 6) return {};
+  if (day.size() % 2 != 0) day.boCuoi();
+  return layRa(ds, day, &BC::isBoThong);
+}
+
+DanhSachBC TimBoDoi::tim(DanhSachBC& ds) {
+  int so = -1;
+  ChiSo nhom;
+  for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
+    const BC& c = ds[i];
+    if (c.so == BC::HAI) break;
+    if (c.so != so) {
+      if (nhom.size() >= 2) break;
+      if (!tuDo(c)) continue;
+      nhom.batDau(i);
+      so = c.so;
+    } else {
+      nhom.them(i);
+    }
+  }
+  if (nhom.size() < 2) return {};
+  return layRa(ds, nhom, &BC::isBo);
+}
+
+DanhSachBC TimDay::tim(DanhSachBC& ds) {
+  int d = -2;  // rank of the straight's last card
+  ChiSo day;
+  for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
+    const BC& c = ds[i];
+    if (c.so == BC::HAI) break;
+    if (c.so == d + 1) {
+      if (tuDo(c)) {
+        day.them(i);
+        d = c.so;
+      }
+    } else if (c.so > d + 1) {
+      if (day.size() > 2) break;
+      if (tuDo(c)) {
+        day.batDau(i);
+        d = c.so;
+      }
+    }
+  }
+  if (day.size() < 3) return {};
+  return layRa(ds, day, &BC::isDay);
+}
+
+void XepBo::nhatTuQuy(BaiTay& bt, DanhSachBC& ds) {
+  for (auto bo = TimTuQuy::tim(ds); bo.size() == 4; bo = TimTuQuy::tim(ds)) bt.themTuQuy(bo);
+}
+
+void XepBo::nhatDoiThong(BaiTay& bt, DanhSachBC& ds) {
+  for (auto bo = TimBoThong::tim(ds); bo.size() > 5; bo = TimBoThong::tim(ds)) bt.themDoiThong(bo);
+}
+
+void XepBo::nhatDoi(BaiTay& bt, DanhSachBC& ds) {
+  for (auto bo = TimBoDoi::tim(ds); bo.size() > 1; bo = TimBoDoi::tim(ds)) {
+    if (bo.size() == 2) bt.themDoi(bo);
+    else if (bo.size() == 3) bt.themBoBa(bo);
+  }
+}
+
+void XepBo::nhatSanhDay(BaiTay& bt, DanhSachBC& ds) {
+  for (auto bo = TimDay::tim(ds); bo.size() > 2; bo = TimDay::tim(ds)) bt.themSanhDay(bo);
+}
+
+void XepBo::nhatHai(BaiTay& bt, DanhSachBC& ds) {
+  for (const BC& c : ds)
+    if (c.so == BC::HAI) bt.themQuanHai(c);
+}
+
+void XepBo::nhatQuanQue(BaiTay& bt, DanhSachBC& ds) {
+  for (const BC& c : ds)
+    if (!c.isTrongBo && c.so != BC::HAI) bt.themQuanQue(c);
+}
+
+void XepBo::xep(BaiTay& bt, DanhSachBC& ds, std::int64_t, bool) {
+  nhatTuQuy(bt, ds);
+  nhatDoiThong(bt, ds);
+  nhatDoi(bt, ds);
+  nhatSanhDay(bt, ds);
+  nhatHai(bt, ds);
+  nhatQuanQue(bt, ds);
+}
+
+BaiTay XepBo::xepBai(const DanhSachBC& hand) {
+  DanhSachBC ds = hand;
+  SapXep::SapXepTuNhoDenTo(ds);
+  for (BC& c : ds) c.reSet();
+  BaiTay bt;
+  xep(bt, ds);
+  return bt;
+}
+
+}  // namespace tlmn
