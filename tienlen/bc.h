@@ -12,8 +12,9 @@
 namespace tlmn {
 
 struct BC {
-  // Rank codes: 3 is the lowest rank, 2 the highest.
-  static constexpr int BA = 1, BON = 2, NAN = 3, SAU = 4, BAY = 5, TAM = 6, CHIN = 7, MUOI = 8,
+  // Rank codes: 3 is the lowest rank, 2 the highest. (The five is NAM: NAN
+  // is the not-a-number macro of <cmath>.)
+  static constexpr int BA = 1, BON = 2, NAM = 3, SAU = 4, BAY = 5, TAM = 6, CHIN = 7, MUOI = 8,
                        J = 9, Q = 10, K = 11, AT = 12, HAI = 13;
   // Suit codes: spades lowest, hearts highest; spades and clubs are black.
   static constexpr int BICH = 0, TEP = 1, RO = 2, CO = 3;
