@@ -77,7 +77,6 @@ class Engine {
   void setAudio(std::unique_ptr<Audio> audio);  // keeps the volume
 
  private:
-  Scheduler scheduler_;
   std::unique_ptr<Store> store_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Vibration> vibration_;
@@ -90,6 +89,9 @@ class Engine {
   Localization text_;
   RemoteSettings remote_;
   Random seeds_;
+  // Last, so it is destroyed first: routine frames and calls go while the
+  // services they may use still exist.
+  Scheduler scheduler_;
 };
 
 // Tests and simulations: MemoryStore, silent audio, offline web/ads/social,

@@ -135,33 +135,36 @@ class Scheduler {
     std::shared_ptr<std::function<void()>> fn;
     double interval;
     bool repeating;
-    bool queued;  // false while parked for the next frame
-    Key key;
+    bool queued = false;  // in queue_ under key (else parked for the next frame)
+    Key key{};
   };
   struct FrameCallback {
     const void* owner;
     std::shared_ptr<std::function<void(double)>> fn;
   };
+  enum class Waiting : std::uint8_t { None, Timed, Parked, Frame };
   struct RoutineRecord {
     const void* owner;
     Routine::Handle root;
-    std::coroutine_handle<> leaf;  // the frame suspended at a wait
-    bool queued = false;           // leaf waits in the time queue under key
-    bool parked = false;           // leaf waits for the next frame
-    bool running = false;          // on the call stack now
+    std::coroutine_handle<> leaf;  // the frame suspended at a wait (root or a child)
+    Waiting waiting = Waiting::None;
+    bool running = false;  // on the call stack now: stop() only marks it
     bool stopped = false;
     Key key{};
   };
 
   void suspendWait(std::uint64_t rootId, std::coroutine_handle<> leaf, double seconds);
   void suspendFrame(std::uint64_t rootId, std::coroutine_handle<> leaf);
-  void step(double virtualDt);
-  void schedule(Kind kind, std::uint64_t id, double delay, Key& keyOut, bool& queuedOut);
+  void advanceTo(double target);
+  // Puts an event delay seconds from now into the queue, or parks it for the
+  // next frame when the delay is 0 or less and a frame is running.
+  bool enqueue(Kind kind, std::uint64_t id, double due, bool zeroDelay, Key& keyOut);
   void runCall(std::uint64_t id);
   void resumeRoutine(std::uint64_t id);
   void finishIfDone(std::uint64_t id);
   void destroyRoutine(std::uint64_t id);
   void eraseCall(std::uint64_t id);
+  bool parkedWork() const;
 
   Clock clock_;
   std::uint64_t frames_ = 0;

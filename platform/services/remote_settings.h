@@ -28,6 +28,9 @@ class RemoteSettings {
  public:
   // web serves http(s) sources; without one only file sources work.
   explicit RemoteSettings(WebDownloader* web = nullptr) : web_(web) {}
+  ~RemoteSettings();  // a download still running is forgotten
+  RemoteSettings(const RemoteSettings&) = delete;
+  RemoteSettings& operator=(const RemoteSettings&) = delete;
 
   // A file path, "file:" path or http(s) address; empty = no source.
   void setSource(std::string source) { source_ = std::move(source); }
@@ -61,6 +64,7 @@ class RemoteSettings {
   std::string source_;
   nlohmann::json values_ = nlohmann::json::object();
   bool busy_ = false;
+  std::uint64_t request_ = 0;
   Event<const RemoteSettingsResult&> completed_;
 };
 

@@ -1,0 +1,67 @@
+#include "platform/engine.h"
+
+#include <chrono>
+#include <random>
+
+namespace platform {
+
+namespace {
+template <typename T, typename Default>
+std::unique_ptr<T> orDefault(std::unique_ptr<T> p) {
+  if (p) return p;
+  return std::make_unique<Default>();
+}
+}  // namespace
+
+Engine::Engine(EngineParts parts)
+    : store_(orDefault<Store, MemoryStore>(std::move(parts.store))),
+      audio_(orDefault<Audio, SilentAudio>(std::move(parts.audio))),
+      vibration_(orDefault<Vibration, NoVibration>(std::move(parts.vibration))),
+      urls_(parts.urls ? std::move(parts.urls) : std::make_unique<UrlOpener>(UrlOpener::recordingLauncher())),
+      web_(orDefault<WebDownloader, OfflineWeb>(std::move(parts.web))),
+      ads_(orDefault<Ads, OfflineAds>(std::move(parts.ads))),
+      social_(orDefault<SocialNetwork, OfflineSocialNetwork>(std::move(parts.social))),
+      apps_(orDefault<AppBridge, NoAppBridge>(std::move(parts.apps))),
+      system_(std::move(parts.system)),
+      text_(std::move(parts.langDir)),
+      remote_(web_.get()),
+      seeds_(parts.seed) {
+  if (system_.language != "English") text_.setLanguage(system_.language);
+}
+
+Engine::~Engine() = default;
+
+void Engine::frame(double realDt) {
+  web_->poll();
+  scheduler_.frame(realDt);
+}
+
+void Engine::setAudio(std::unique_ptr<Audio> audio) {
+  if (!audio) return;
+  audio->setVolume(audio_->volume());
+  audio_ = std::move(audio);
+}
+
+std::unique_ptr<Engine> makeHeadlessEngine(std::uint64_t seed) {
+  EngineParts parts;
+  parts.store = std::make_unique<MemoryStore>();
+  parts.urls = std::make_unique<UrlOpener>(UrlOpener::recordingLauncher());
+  parts.web = std::make_unique<OfflineWeb>();
+  parts.system.appVersion = appVersion();
+  parts.seed = seed;
+  return std::make_unique<Engine>(std::move(parts));
+}
+
+std::unique_ptr<Engine> makeAppEngine(std::string storePath) {
+  EngineParts parts;
+  parts.store = std::make_unique<SqliteStore>(storePath.empty() ? defaultProfilePath() : std::move(storePath));
+  parts.urls = std::make_unique<UrlOpener>();
+  parts.web = std::make_unique<CurlWeb>();
+  parts.system = SystemInfo::fromEnvironment();
+  std::random_device rd;
+  parts.seed = (static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^
+               static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return std::make_unique<Engine>(std::move(parts));
+}
+
+}  // namespace platform
