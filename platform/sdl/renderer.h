@@ -1,0 +1,61 @@
+#pragma once
+// Draws a UI node tree with an SDL_Renderer: back to front by depth, sprites
+// from the atlas (each picture turned into a texture once, nine-slices
+// stretched by their borders), labels through the shipped fonts at the pixel
+// size they end up on screen. The design space is letterboxed into the output.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/sdl/fonts.h"
+#include "platform/ui/atlas.h"
+#include "platform/ui/node.h"
+
+namespace platform::sdl {
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, Fonts& fonts);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Turns every atlas picture into a texture now (start-up), not on first use.
+  void prepareAtlas();
+  // Clears the output (bars included) and draws the tree.
+  void draw(ui::Node& root);
+  ui::Letterbox letterbox() const;
+  void outputSize(int& w, int& h) const;
+
+  std::size_t spriteTextures() const { return sprites_.size(); }
+  std::size_t textTextures() const { return texts_.size(); }
+  SDL_Renderer* sdl() { return r_; }
+
+ private:
+  struct TextTex {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    std::uint64_t used = 0;
+  };
+  SDL_Texture* sprite(const std::string& name, const ui::AtlasEntry*& entry);
+  const TextTex* text(const ui::Label& l, int px, int wrapPx);
+  void drawSprite(const ui::DrawItem& it, const std::string& name, ui::Vec2 size, ui::Color tint, float alpha);
+  void drawLabel(const ui::DrawItem& it, const ui::Letterbox& lb);
+  void evictTexts();
+
+  SDL_Renderer* r_;
+  Fonts& fonts_;
+  ui::Letterbox lb_;
+  int atlasVersion_ = -1;
+  std::uint64_t frame_ = 0;
+  bool linear_ = false;
+  std::map<std::string, SDL_Texture*> sprites_;
+  std::map<std::string, TextTex> texts_;
+};
+
+// Reads the renderer's output back and writes it as a PNG; false with a reason.
+bool savePng(SDL_Renderer* renderer, const std::string& path, std::string& error);
+
+}  // namespace platform::sdl

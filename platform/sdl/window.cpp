@@ -1,0 +1,157 @@
+#include "platform/sdl/window.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "platform/log.h"
+
+namespace platform::sdl {
+
+SdlRuntime::SdlRuntime(bool withVideo) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches arrive once, as touches
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  const Uint32 flags = withVideo ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS;
+  if (SDL_Init(flags) != 0) {
+    error_ = std::string("SDL_Init: ") + SDL_GetError();
+    return;
+  }
+  video_ = withVideo;
+  if (TTF_Init() != 0) {
+    error_ = std::string("TTF_Init: ") + TTF_GetError();
+    return;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  ok_ = true;
+}
+
+SdlRuntime::~SdlRuntime() {
+  IMG_Quit();
+  if (TTF_WasInit()) TTF_Quit();
+  SDL_Quit();
+}
+
+std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error) {
+  std::unique_ptr<Window> w(new Window());
+  w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w->window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(w->window_, 320, 180);
+  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!w->renderer_) {
+    log::info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    w->software_ = true;
+  }
+  if (!w->renderer_) {
+    error = std::string("cannot make a renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(w->renderer_, &info) == 0) w->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  return w;
+}
+
+std::unique_ptr<Window> Window::offscreen(int width, int height, std::string& error) {
+  std::unique_ptr<Window> w(new Window());
+  w->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!w->surface_) {
+    error = std::string("cannot make a surface: ") + SDL_GetError();
+    return nullptr;
+  }
+  w->renderer_ = SDL_CreateSoftwareRenderer(w->surface_);
+  if (!w->renderer_) {
+    error = std::string("cannot make a software renderer: ") + SDL_GetError();
+    return nullptr;
+  }
+  w->software_ = true;
+  return w;
+}
+
+Window::~Window() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+const char* Window::rendererName() const {
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) return info.name;
+  return "none";
+}
+
+void Window::present() {
+  if (window_) SDL_RenderPresent(renderer_);
+}
+
+ui::Vec2 Window::toDesign(float x, float y) const {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  int ww = ow, wh = oh;
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  // mouse coordinates are in window points; the output may have more pixels (high DPI)
+  const float kx = ww > 0 ? static_cast<float>(ow) / ww : 1, ky = wh > 0 ? static_cast<float>(oh) / wh : 1;
+  return ui::Letterbox::fit(ow, oh).toDesign({x * kx, y * ky});
+}
+
+bool Window::pump(ui::SceneManager& scenes) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e, scenes);
+  return !closed_;
+}
+
+void Window::handle(const SDL_Event& e, ui::SceneManager& scenes) {
+  int ow = 0, oh = 0;
+  switch (e.type) {
+    case SDL_QUIT: closed_ = true; break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) scenes.back();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        scenes.pointerDown(toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+        scenes.pointerUp(toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+      // finger positions are fractions of the window
+      SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+      const ui::Vec2 p = ui::Letterbox::fit(ow, oh).toDesign({e.tfinger.x * ow, e.tfinger.y * oh});
+      if (e.type == SDL_FINGERDOWN) scenes.pointerDown(p);
+      else scenes.pointerUp(p);
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: scenes.pointerCancel(); scenes.focusLost(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: scenes.focusRegained(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          if (!minimised_) scenes.pause();
+          minimised_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          if (minimised_) scenes.resume();
+          minimised_ = false;
+          break;
+        default: break;
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      if (!minimised_) scenes.pause();
+      minimised_ = true;
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      if (minimised_) scenes.resume();
+      minimised_ = false;
+      break;
+    default: break;
+  }
+}
+
+}  // namespace platform::sdl
