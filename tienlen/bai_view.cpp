@@ -1,0 +1,99 @@
+#include "tienlen/bai_view.h"
+
+#include "tienlen/danh_sach_bai.h"
+
+namespace tlmn {
+namespace {
+constexpr float RONG = 80, CAO = 110;  // face size in design units
+}
+
+Bai::Bai() : Node("Bai") { taoHinh(); }
+
+Bai::Bai(int so, int chat, DanhSachBai* row) : Node("Bai") {
+  taoHinh();
+  init(so, chat, row);
+}
+
+Bai::Bai(const BC& gt, DanhSachBai* row) : Bai(gt.so, gt.chat, row) {}
+
+void Bai::taoHinh() {
+  size = {RONG, CAO};
+  matNgua = &add<platform::ui::Sprite>("Ngua");
+  matNgua->size = {RONG, CAO};
+  nut = &matNgua->add<platform::ui::Button>("NutBai", std::string(), platform::ui::Vec2{RONG, CAO});
+  nut->onClick = [this] { onClick(); };
+  nut->active = false;
+  ChatBeNgang = &add<platform::ui::Sprite>("ChatBeNgang");
+  ChatBeNgang->active = false;
+  DanhDau = &add<platform::ui::Sprite>("DanhDau", "card-danh-dau");
+  DanhDau->size = {RONG, CAO};
+  DanhDau->active = false;
+  Depth(0);
+}
+
+std::string Bai::sName(int so, int chat) {
+  std::string hang;
+  if (so >= 1 && so <= 11) hang = std::to_string(so + 2);
+  else if (so == 12) hang = "1";
+  else if (so == 13) hang = "2";
+  static const char* CHAT[] = {"b", "t", "r", "c"};
+  return hang + (chat >= 0 && chat <= 3 ? CHAT[chat] : "");
+}
+
+std::string Bai::tenChat(int chat) {
+  static const char* TEN[] = {"bich", "tep", "ro", "co"};
+  return std::string("card-") + (chat >= 0 && chat <= 3 ? TEN[chat] : "") + "-b";
+}
+
+void Bai::init(int so, int chat, DanhSachBai* row) {
+  init(so, chat);
+  dsBai = row;
+}
+
+void Bai::init(int so, int chat) {
+  this->so = so;
+  this->chat = chat;
+  matNgua->sprite = sName(so, chat);
+  name = "Bai" + matNgua->sprite;
+}
+
+BC Bai::giaTri() const { return BC(so, chat); }
+
+void Bai::Chon(bool on) {
+  setNenY(on ? DO_NANG_CHON : 0);
+  chon_ = on;
+}
+
+void Bai::Depth(int d) {
+  matNgua->depth = d;
+  ChatBeNgang->depth = d + 1;
+  DanhDau->depth = d + 4;
+  depth_ = d;
+}
+
+void Bai::setDanhDau(bool on) { DanhDau->active = on; }
+
+void Bai::hienChatBe() {
+  ChatBeNgang->sprite = tenChat(chat);
+  if (so == 8) ChatBeNgang->position = {12, 58};
+  ChatBeNgang->active = true;
+}
+
+void Bai::enabledButton(bool on) {
+  nut->active = on;
+  nut->enabled = on;
+}
+
+bool Bai::clickable() const { return nut->active && nut->enabled; }
+
+void Bai::onClick() {
+  Chon(!chon_);
+  auto* hang = dynamic_cast<DanhSachBaiNguoiChoi*>(dsBai);
+  if (!hang) return;
+  if (chon_) hang->Chon(*this);
+  else hang->huyChon(*this);
+}
+
+void Bai::setNenY(float y) { matNgua->position.y = y; }
+
+}  // namespace tlmn

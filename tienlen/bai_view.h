@@ -1,0 +1,58 @@
+#pragma once
+// A card on screen: a card value that owns the pictures that draw it. Its
+// children are the face "Ngua" (with the invisible hit area "NutBai" that makes
+// it clickable), the sideways small suit "ChatBeNgang" shown on revealed hands
+// of the side seats, and the played-earlier mark "DanhDau".
+#include <string>
+
+#include "platform/ui/node.h"
+#include "tienlen/bc.h"
+
+namespace tlmn {
+
+class DanhSachBai;
+
+class Bai : public platform::ui::Node, public BC {
+ public:
+  // Height to which a selected card's face is raised.
+  static constexpr float DO_NANG_CHON = 20;
+
+  Bai();
+  Bai(int so, int chat, DanhSachBai* row = nullptr);
+  explicit Bai(const BC& gt, DanhSachBai* row = nullptr);
+
+  // Face picture of a card: "3".."13" for the 3 to the king, "1" for the ace,
+  // "2" for the two, then the suit letter b, t, r, c.
+  static std::string sName(int so, int chat);
+  // Sideways suit picture: "card-" + bich/tep/ro/co + "-b".
+  static std::string tenChat(int chat);
+
+  void init(int so, int chat, DanhSachBai* row);
+  void init(int so, int chat);
+  BC giaTri() const;
+
+  bool Chon() const { return chon_; }
+  void Chon(bool on);
+  int Depth() const { return depth_; }
+  void Depth(int d);
+  void setDanhDau(bool on);
+  void hienChatBe();
+  void enabledButton(bool on);
+  bool clickable() const;
+  // The person taps the card: flips the selection and tells the hand row.
+  void onClick();
+  void setNenY(float y);
+
+  DanhSachBai* dsBai = nullptr;
+  platform::ui::Sprite* matNgua = nullptr;
+  platform::ui::Sprite* DanhDau = nullptr;
+  platform::ui::Sprite* ChatBeNgang = nullptr;
+  platform::ui::Button* nut = nullptr;
+
+ private:
+  void taoHinh();
+  bool chon_ = false;
+  int depth_ = 0;
+};
+
+}  // namespace tlmn

@@ -1,0 +1,236 @@
+#include "tienlen/danh_sach_bai.h"
+
+#include <algorithm>
+
+#include "tienlen/cho_ngoi.h"
+#include "tienlen/kiem_tra.h"
+#include "tienlen/sap_xep.h"
+#include "tienlen/tu_dong_chon.h"
+
+namespace tlmn {
+namespace {
+
+int khoa(const BC& c) { return c.so * 10 + c.chat; }
+bool giong(const BC& a, const BC& b) { return a.so == b.so && a.chat == b.chat; }
+
+void sapXep(std::vector<Bai*>& ds) {
+  std::stable_sort(ds.begin(), ds.end(), [](const Bai* a, const Bai* b) { return khoa(*a) < khoa(*b); });
+}
+
+std::vector<BC> giaTriCua(const std::vector<Bai*>& ds) {
+  std::vector<BC> v;
+  v.reserve(ds.size());
+  for (const Bai* b : ds) v.push_back(b->giaTri());
+  return v;
+}
+
+}  // namespace
+
+DanhSachBai::DanhSachBai(platform::ui::Grid* g) : grid(g) {
+  if (grid) grid->cellWidth = static_cast<float>(Width);
+}
+
+std::vector<BC> DanhSachBai::giaTri() const { return giaTriCua(listBai); }
+
+void DanhSachBai::xepLaiLuoi() {
+  if (!grid) return;
+  for (Bai* v : listBai) {
+    if (v->parent() == grid) grid->adopt(grid->detach(*v));
+    else if (v->parent()) grid->adopt(v->parent()->detach(*v));
+  }
+  grid->reposition();
+}
+
+void DanhSachBai::themBai(Bai& view, bool updateDepth, bool addValue) {
+  view.scale = {SCALE, SCALE};
+  listBai.push_back(&view);
+  if (addValue) listBc.push_back(view.giaTri());
+  if (grid) {
+    if (view.parent() == grid) grid->adopt(grid->detach(view));
+    else if (view.parent()) grid->adopt(view.parent()->detach(view));
+  }
+  if (updateDepth) capNhatDepth();
+}
+
+void DanhSachBai::themDsBai(const std::vector<Bai*>& views, bool mark) {
+  listBai.clear();
+  listBc.clear();
+  for (Bai* v : views) {
+    themBai(*v, false, true);
+    if (mark) v->setDanhDau(true);
+  }
+  capNhatDepth();
+}
+
+void DanhSachBai::themDsBai(const std::vector<BC>& values, bool clickable, bool smallSuit) {
+  xoaHetBai();
+  if (!grid) return;
+  for (const BC& c : values) {
+    Bai& v = grid->add<Bai>(c, this);
+    v.enabledButton(clickable);
+    if (smallSuit) v.hienChatBe();
+    themBai(v, false, true);
+  }
+  capNhatDepth();
+}
+
+void DanhSachBai::xoaHetBai() {
+  listBai.clear();
+  listBc.clear();
+  WidthChance = Width;
+  if (grid) {
+    grid->destroyChildren();
+    grid->cellWidth = static_cast<float>(Width);
+  }
+}
+
+void DanhSachBai::xoaBai(const std::vector<Bai*>& views) {
+  for (const Bai* v : views) {
+    auto it = std::find_if(listBai.begin(), listBai.end(), [&](Bai* b) { return giong(*b, *v); });
+    if (it != listBai.end()) listBai.erase(it);
+    auto jt = std::find_if(listBc.begin(), listBc.end(), [&](const BC& b) { return giong(b, *v); });
+    if (jt != listBc.end()) listBc.erase(jt);
+  }
+  xepLaiLuoi();
+  WidthChance += static_cast<std::int32_t>(views.size()) * DentaChance;
+  if (grid) {
+    grid->cellWidth = static_cast<float>(WidthChance);
+    grid->reposition();
+  }
+}
+
+void DanhSachBai::xoaBai(const BC& card, bool update) {
+  auto it = std::find_if(listBai.begin(), listBai.end(), [&](Bai* b) { return giong(*b, card); });
+  if (it == listBai.end()) return;
+  Bai* v = *it;
+  listBai.erase(it);
+  auto jt = std::find_if(listBc.begin(), listBc.end(), [&](const BC& b) { return giong(b, card); });
+  if (jt != listBc.end()) listBc.erase(jt);
+  if (v->parent()) v->parent()->destroyChild(*v);
+  if (update) xepLaiLuoi();
+}
+
+void DanhSachBai::loaiBai(Bai& view) {
+  auto it = std::find(listBai.begin(), listBai.end(), &view);
+  if (it != listBai.end()) listBai.erase(it);
+  if (grid) grid->reposition();
+}
+
+void DanhSachBai::sapXepLaiBai() {
+  sapXep(listBai);
+  SapXep::SapXepTuNhoDenTo(listBc);
+  xepLaiLuoi();
+  capNhatDepth();
+}
+
+void DanhSachBai::reposition() {
+  if (grid) grid->reposition();
+  capNhatDepth();
+}
+
+void DanhSachBai::capNhatDepth(int offset) {
+  for (size_t k = 0; k < listBai.size(); ++k)
+    listBai[k]->Depth(DEPTH + offset + 1 + 6 * static_cast<int>(k));
+}
+
+// ---- the person's hand row ----
+
+bool DanhSachBaiNguoiChoi::choiDuoc(const std::vector<BC>& selection,
+                                     const std::vector<BC>& table) {
+  std::vector<BC> s = selection;
+  SapXep::SapXepTuNhoDenTo(s);
+  return KiemTra::Danh(s, table).iKieuTrat != TrangThaiDanh::KHONG_HOP_LE;
+}
+
+KetQuaChon DanhSachBaiNguoiChoi::chon(const BaiTay& baiTrenTay, const std::vector<BC>& hand,
+                                      const BC& tapped, const std::vector<BC>& selected,
+                                      const std::vector<BC>& table,
+                                      const TrangThaiDanh& tableVerdict) {
+  KetQuaChon kq;
+  std::vector<BC> truoc;
+  for (const BC& c : selected)
+    if (!giong(c, tapped)) truoc.push_back(c);
+  std::vector<BC> goiY =
+      TudongChon::TuDongChon(baiTrenTay, hand, tapped, truoc, table, tableVerdict);
+  if (!goiY.empty()) {
+    kq.selection = goiY;
+  } else if (!table.empty()) {
+    // Answering: a tap that extends three consecutive pairs into four keeps the
+    // selection; any other tap starts over from the tapped card.
+    const bool noiDoiThong = (truoc.size() == 6 || truoc.size() == 7) &&
+                             truoc[5].so == truoc[0].so + 2 && tapped.so == truoc[5].so + 1;
+    if (noiDoiThong) kq.selection = truoc;
+    kq.selection.push_back(tapped);
+  } else {
+    kq.selection = truoc;
+    kq.selection.push_back(tapped);
+  }
+  for (BC& c : kq.selection) c.reSet();
+  SapXep::SapXepTuNhoDenTo(kq.selection);
+  kq.playEnabled = choiDuoc(kq.selection, table);
+  return kq;
+}
+
+std::vector<BC> DanhSachBaiNguoiChoi::giaTriChon() const { return giaTriCua(listChon); }
+
+void DanhSachBaiNguoiChoi::Chon(Bai& view) {
+  static const std::vector<BC> rong;
+  const std::vector<BC>& T = banChoi ? banChoi->baiVuaDanh() : rong;
+  const TrangThaiDanh ttT = banChoi ? banChoi->trangThaiVuaDanh() : TrangThaiDanh();
+  static const BaiTay khongBo;
+  const BaiTay& g = baiTrenTay ? *baiTrenTay : khongBo;
+  KetQuaChon kq = chon(g, giaTri(), view.giaTri(), giaTriChon(), T, ttT);
+  listChon.clear();
+  for (Bai* v : listBai) {
+    const bool trong = std::any_of(kq.selection.begin(), kq.selection.end(),
+                                   [&](const BC& c) { return giong(c, *v); });
+    v->Chon(trong);
+    if (trong) listChon.push_back(v);
+  }
+  sapXep(listChon);
+  capNhatNut();
+}
+
+void DanhSachBaiNguoiChoi::huyChon(Bai& view) {
+  auto it = std::find_if(listChon.begin(), listChon.end(), [&](Bai* b) { return giong(*b, view); });
+  if (it != listChon.end()) listChon.erase(it);
+  view.Chon(false);
+  sapXep(listChon);
+  capNhatNut();
+}
+
+void DanhSachBaiNguoiChoi::capNhatNut() {
+  static const std::vector<BC> rong;
+  const std::vector<BC>& T = banChoi ? banChoi->baiVuaDanh() : rong;
+  if (banChoi)
+    if (platform::ui::Button* b = banChoi->nutDanh()) b->enabled = choiDuoc(giaTriChon(), T);
+  if (btnHuyCHon) btnHuyCHon->enabled = !listChon.empty();
+}
+
+void DanhSachBaiNguoiChoi::HuyChonTat() {
+  for (Bai* v : listBai) v->Chon(false);
+  listChon.clear();
+  if (btnHuyCHon) btnHuyCHon->enabled = false;
+}
+
+void DanhSachBaiNguoiChoi::HuyChonTat(Bai& keep) {
+  for (Bai* v : listBai)
+    if (v != &keep) v->Chon(false);
+}
+
+void DanhSachBaiNguoiChoi::onClickHuyTatCa() {
+  for (Bai* v : listBai) v->Chon(false);
+  if (banChoi)
+    if (platform::ui::Button* b = banChoi->nutDanh()) b->enabled = false;
+  listChon.clear();
+  if (btnHuyCHon) btnHuyCHon->enabled = false;
+}
+
+const std::vector<Bai*>& DanhSachBaiNguoiChoi::BaiDuocChon() {
+  sapXep(listChon);
+  return listChon;
+}
+
+void DanhSachBaiNguoiChoi::BaiDuocChon(std::vector<Bai*> views) { listChon = std::move(views); }
+
+}  // namespace tlmn

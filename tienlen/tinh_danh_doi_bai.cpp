@@ -1,0 +1,143 @@
+// The secret card exchange between computer seats: a seat close to going out
+// pools its cards with the other computer seats' hands, picks a combination
+// from the pool and swaps the cards it lacks in from the others. The person's
+// hand never takes part.
+#include <functional>
+
+#include "tienlen/sap_xep.h"
+#include "tienlen/tinh_danh.h"
+#include "tienlen/tinh_danh_chung.h"
+#include "tienlen/xep_bo.h"
+
+namespace tlmn {
+using namespace tinh_danh_chung;
+
+namespace {
+
+using ChonBo = std::function<DsBai(DsBai& pool)>;
+
+struct Doi {
+  TayBai* tay;    // the other seat
+  size_t viTri;   // its card's position
+  size_t cuaMay;  // the exchanging seat's card that goes the other way
+};
+
+DsBai doiBai(const BanTinhDanh& ban, TayBai& may, const ChonBo& chon) {
+  std::vector<TayBai*> ds{&may};
+  for (TayBai* t : ban.cacMay)
+    if (t && t != &may) ds.push_back(t);
+
+  // The pool is a copy: the hands keep their own grouping marks.
+  DsBai pool;
+  for (TayBai* t : ds)
+    for (const BC& c : t->lBaiTrenTay) {
+      pool.push_back(c);
+      pool.back().reSet();
+    }
+  SapXep::SapXepTuNhoDenTo(pool);
+  DsBai bo = chon(pool);
+  if (bo.empty()) return {};
+  for (BC& c : bo) c.reSet();
+  // A combination larger than the seat's hand cannot be brought in whole, and
+  // playing it would lay down cards another seat still holds: no exchange.
+  if (bo.size() > may.lBaiTrenTay.size()) return {};
+
+  std::vector<std::vector<char>> giu(ds.size());
+  for (size_t k = 0; k < ds.size(); ++k) giu[k].assign(ds[k]->lBaiTrenTay.size(), 0);
+  std::vector<char> coSan(bo.size(), 0);
+  for (size_t i = 0; i < bo.size(); ++i)
+    for (size_t j = 0; j < may.lBaiTrenTay.size(); ++j)
+      if (!giu[0][j] && giongNhau(may.lBaiTrenTay[j], bo[i])) {
+        giu[0][j] = coSan[i] = 1;
+        break;
+      }
+  std::vector<Doi> cacDoi;
+  for (size_t i = 0; i < bo.size(); ++i) {
+    if (coSan[i]) continue;
+    bool xong = false;
+    for (size_t k = 1; k < ds.size() && !xong; ++k)
+      for (size_t j = 0; j < ds[k]->lBaiTrenTay.size() && !xong; ++j) {
+        if (giu[k][j] || !giongNhau(ds[k]->lBaiTrenTay[j], bo[i])) continue;
+        size_t mien = 0;
+        while (mien < giu[0].size() && giu[0][mien]) ++mien;
+        if (mien == giu[0].size()) return {};  // cannot happen while bo fits the hand
+        giu[k][j] = giu[0][mien] = 1;
+        cacDoi.push_back({ds[k], j, mien});
+        xong = true;
+      }
+    if (!xong) return {};  // not in any computer hand: leave every hand as it is
+  }
+  for (const Doi& d : cacDoi) std::swap(may.lBaiTrenTay[d.cuaMay], d.tay->lBaiTrenTay[d.viTri]);
+  // Regroup at once, sorted, so the next decision and the end-of-game count
+  // see the hands as they now are.
+  for (TayBai* t : ds) t->xepLai();
+  return bo;
+}
+
+// Every combination a search finds in the pool, in the order found.
+template <class Tim>
+std::vector<DsBai> timHet(DsBai& pool, Tim tim) {
+  std::vector<DsBai> kq;
+  for (DsBai b = tim(pool); !b.empty(); b = tim(pool)) kq.push_back(std::move(b));
+  return kq;
+}
+
+// Pairs and triples of the pool; a group of four is neither.
+BaiTay doiVaBa(DsBai& pool) {
+  BaiTay g;
+  for (DsBai& b : timHet(pool, [](DsBai& p) { return TimBoDoi::tim(p); })) {
+    if (b.size() == 2) g.boDoi.boBai.push_back(std::move(b));
+    else if (b.size() == 3) g.boBa.boBai.push_back(std::move(b));
+  }
+  return g;
+}
+
+}  // namespace
+
+DsBai TinhDanh::doiBaiDanh(const BanTinhDanh& ban, TayBai& may) {
+  const size_t n = may.lBaiTrenTay.size();
+  return doiBai(ban, may, [n](DsBai& pool) -> DsBai {
+    if (n > 2) {
+      DsBai lay;
+      for (DsBai& s : timHet(pool, [](DsBai& p) { return TimDay::tim(p); }))
+        if (lay.empty() && (s.size() == n || s.size() + 1 == n)) lay = std::move(s);
+      if (!lay.empty() || n > 4) return lay;
+    }
+    BaiTay g = doiVaBa(pool);
+    if ((n == 3 || n == 4) && soBo(g.boBa) > 0) return boDau(g.boBa);
+    if (n <= 3 && soBo(g.boDoi) > 0) return boDau(g.boDoi);
+    return {};
+  });
+}
+
+DsBai TinhDanh::doiBaiTrat(const BanTinhDanh& ban, TayBai& may, const DsBai& listDanh,
+                           const TrangThaiDanh& tt) {
+  if (listDanh.empty()) return {};
+  const int kieu = tt.iKieuBo;
+  return doiBai(ban, may, [&listDanh, kieu](DsBai& pool) -> DsBai {
+    BaiTay g;
+    switch (kieu) {
+      case TrangThaiDanh::CAY_QUE:
+        if (listDanh.size() != 1) return {};
+        for (const BC& c : pool)
+          if (toHon(c, listDanh[0])) return motCay(c);
+        return {};
+      case TrangThaiDanh::BO_DOI: g = doiVaBa(pool); return timDoi(listDanh, g);
+      case TrangThaiDanh::BO_BA: g = doiVaBa(pool); return timBoBa(listDanh, g);
+      case TrangThaiDanh::DAY_SANH:
+        g.sanhDay.boBai = timHet(pool, [](DsBai& p) { return TimDay::tim(p); });
+        return timSanh(listDanh, g);
+      case TrangThaiDanh::DOI_THONG_3:
+      case TrangThaiDanh::DOI_THONG_4:
+        g.doiThong.boBai = timHet(pool, [](DsBai& p) { return TimBoThong::tim(p); });
+        return kieu == TrangThaiDanh::DOI_THONG_3 ? tratDoiThong3(listDanh, g)
+                                                  : tratDoiThong4(listDanh, g);
+      case TrangThaiDanh::TU_QUY:
+        g.tuQuy.boBai = timHet(pool, [](DsBai& p) { return TimTuQuy::tim(p); });
+        return tratTuQuy(listDanh, g);
+      default: return {};
+    }
+  });
+}
+
+}  // namespace tlmn
