@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/scheduler.h"
+
+using platform::nextFrame;
+using platform::Routine;
+using platform::RoutineHandle;
+using platform::Scheduler;
+using platform::wait;
+
+namespace {
+
+// Counts live instances, so a test sees that a destroyed frame ran its locals' destructors.
+struct Probe {
+  static inline int alive = 0;
+  Probe() { ++alive; }
+  ~Probe() { --alive; }
+};
+
+using Trace = std::vector<std::string>;
+
+std::string at(const Scheduler& s, const char* what) { return std::string(what) + "@" + std::to_string(s.now()).substr(0, 4); }
+
+Routine chiaBai(Scheduler& s, Trace& t, int cards, double gap) {
+  Probe p;
+  for (int i = 0; i < cards; ++i) {
+    t.push_back(at(s, "card"));
+    co_await wait(gap);
+  }
+  t.push_back(at(s, "dealt"));
+}
+
+Routine child(Scheduler& s, Trace& t) {
+  Probe p;
+  t.push_back(at(s, "child"));
+  co_await wait(1);
+  t.push_back(at(s, "child-end"));
+}
+
+Routine parent(Scheduler& s, Trace& t) {
+  Probe p;
+  t.push_back(at(s, "parent"));
+  co_await child(s, t);
+  t.push_back(at(s, "parent-after"));
+  co_await nextFrame();
+  t.push_back(at(s, "parent-frame"));
+}
+
+Routine thrower(Scheduler& s) {
+  co_await wait(1);
+  (void)s;
+  throw std::runtime_error("vo bai");
+}
+
+Routine catcher(Scheduler& s, Trace& t) {
+  try {
+    co_await thrower(s);
+  } catch (const std::exception& e) {
+    t.push_back(std::string("caught ") + e.what());
+  }
+}
+
+}  // namespace
+
+TEST(Routine, WaitsVirtualSecondsAndRunsToItsFirstWaitOnStart) {
+  Scheduler s;
+  Trace t;
+  RoutineHandle h = s.start(&s, chiaBai(s, t, 3, 0.5));
+  EXPECT_EQ(t, Trace{"card@0.00"});  // ran at once up to the first wait
+  EXPECT_TRUE(s.isRunning(h));
+  s.runUntil(10);
+  EXPECT_EQ(t, (Trace{"card@0.00", "card@0.50", "card@1.00", "dealt@1.50"}));
+  EXPECT_FALSE(s.isRunning(h));
+  EXPECT_EQ(Probe::alive, 0);
+  EXPECT_EQ(s.runningRoutines(), 0u);
+}
+
+TEST(Routine, WaitsInterleaveWithCallsInTimeOrder) {
+  Scheduler s;
+  Trace t;
+  s.start(nullptr, chiaBai(s, t, 2, 1.0));
+  s.invoke(nullptr, "x", 0.5, [&] { t.push_back(at(s, "call")); });
+  s.invoke(nullptr, "y", 1.0, [&] { t.push_back(at(s, "call")); });  // after the wake made earlier
+  s.frame(3);
+  EXPECT_EQ(t, (Trace{"card@0.00", "call@0.50", "card@1.00", "call@1.00", "dealt@2.00"}));
+}
+
+TEST(Routine, ChildRoutineRunsInPlaceAndNextFrameWaitsOneFrame) {
+  Scheduler s;
+  Trace t;
+  s.start(nullptr, parent(s, t));
+  EXPECT_EQ(t, (Trace{"parent@0.00", "child@0.00"}));
+  s.frame(1.0);
+  EXPECT_EQ(t.back(), "parent-after@1.00");
+  s.frame(0.25);
+  EXPECT_EQ(t.back(), "parent-frame@1.25");
+  EXPECT_EQ(Probe::alive, 0);
+}
+
+TEST(Routine, AStoppedRoutineNeverResumesAndItsLocalsAreDestroyed) {
+  Scheduler s;
+  Trace t;
+  RoutineHandle deal = s.start(nullptr, chiaBai(s, t, 5, 1));
+  RoutineHandle fam = s.start(nullptr, parent(s, t));  // stopped while its child waits
+  EXPECT_EQ(Probe::alive, 3);
+  s.frame(0.5);
+  s.stop(deal);
+  s.stop(fam);
+  EXPECT_EQ(Probe::alive, 0);  // parent, child and the dealer's locals
+  EXPECT_FALSE(s.isRunning(deal));
+  s.runUntil(20);
+  EXPECT_EQ(t, (Trace{"card@0.00", "parent@0.00", "child@0.00"}));
+  s.stop(deal);  // stopping again is harmless
+  EXPECT_FALSE(s.fastForward());
+}
+
+namespace {
+Routine selfStopper(Scheduler& s, Trace& t, RoutineHandle& me) {
+  Probe p;
+  co_await wait(1);
+  s.stop(me);
+  t.push_back("after stop, before the next wait");
+  co_await wait(1);
+  t.push_back("resumed after stop");
+}
+}  // namespace
+
+TEST(Routine, ARoutineThatStopsItselfEndsAtItsNextWait) {
+  Scheduler s;
+  Trace t;
+  RoutineHandle me;
+  me = s.start(nullptr, selfStopper(s, t, me));
+  s.runUntil(5);
+  EXPECT_EQ(t, Trace{"after stop, before the next wait"});
+  EXPECT_FALSE(s.isRunning(me));
+  EXPECT_EQ(Probe::alive, 0);
+}
+
+TEST(Routine, ExceptionsAreLoggedOrRethrownInTheAwaitingParent) {
+  Scheduler s;
+  Trace t;
+  platform::log::Capture cap;
+  s.start(nullptr, thrower(s));
+  s.start(nullptr, catcher(s, t));
+  s.runUntil(2);
+  EXPECT_EQ(t, Trace{"caught vo bai"});
+  EXPECT_EQ(cap.count("routine stopped by an exception: vo bai"), 1);
+  EXPECT_EQ(s.runningRoutines(), 0u);
+}
+
+namespace {
+struct Scene {
+  Scheduler& s;
+  Trace t;
+  Routine loop() {
+    Probe p;
+    for (;;) {
+      co_await wait(0.5);
+      t.push_back("loop");
+    }
+  }
+};
+}  // namespace
+
+TEST(Routine, RemovingAnOwnerStopsItsCallsAndRoutinesOnly) {
+  Scheduler s;
+  Scene a{s, {}}, b{s, {}};
+  for (Scene* sc : {&a, &b}) {
+    s.start(sc, sc->loop());
+    s.invokeRepeating(sc, "poll", 0.25, 0.25, [sc] { sc->t.push_back("poll"); });
+    s.onFrame(sc, [sc](double) { sc->t.push_back("frame"); });
+  }
+  s.frame(0.5);
+  EXPECT_EQ(s.routineCount(&a), 1u);
+  s.removeOwner(&a);  // the scene is unloaded
+  EXPECT_EQ(s.routineCount(&a), 0u);
+  EXPECT_FALSE(s.isInvoking(&a));
+  EXPECT_EQ(Probe::alive, 1);
+  const std::size_t before = a.t.size();
+  s.runUntil(5);
+  EXPECT_EQ(a.t.size(), before);
+  EXPECT_GT(b.t.size(), before + 10);
+  s.stopAll(&b);
+  EXPECT_EQ(Probe::alive, 0);
+  EXPECT_TRUE(s.isInvoking(&b, "poll"));  // stopAll is for routines only
+}
+
+namespace {
+Routine stopsOthers(Scheduler& s, Trace& t, const void* victims) {
+  co_await wait(1);
+  s.stopAll(victims);  // one of them is due at this very time, after this one
+  s.invoke(victims, "late", 0, [&t] { t.push_back("late call"); });
+  t.push_back("stopper done");
+}
+Routine victim(Trace& t) {
+  co_await wait(1);
+  t.push_back("victim resumed");
+}
+Routine starter(Scheduler& s, Trace& t) {
+  co_await wait(1);
+  s.start(&t, victim(t));  // started from inside a routine
+  t.push_back("started");
+}
+}  // namespace
+
+TEST(Routine, RoutinesMayStopAndStartOthersWhileRunning) {
+  Scheduler s;
+  Trace t;
+  int victims = 0;
+  s.start(nullptr, stopsOthers(s, t, &victims));
+  s.start(&victims, victim(t));
+  s.start(nullptr, starter(s, t));
+  s.runUntil(1);
+  EXPECT_EQ(t, (Trace{"stopper done", "started"}));
+  s.runUntil(3);
+  EXPECT_EQ(t, (Trace{"stopper done", "started", "late call", "victim resumed"}));
+}
+
+namespace {
+Routine ticker(int& count, double gap) {
+  for (;;) {
+    co_await wait(gap);
+    ++count;
+  }
+}
+}  // namespace
+
+// A busy scene: hundreds of timers and routines; a minute of virtual time by
+// fast-forward. Intervals are multiples of 1/8 s so every due time is exact.
+TEST(Routine, FastForwardRunsAMinuteOfABusySceneAndCountsEveryEvent) {
+  Scheduler s;
+  int scene = 0;
+  long calls = 0;
+  int routineTicks = 0;
+  long expectedCalls = 0;
+  long expectedTicks = 0;
+  for (int i = 0; i < 400; ++i) {
+    const double interval = 0.125 * (1 + i % 16);
+    const double delay = 0.125 * (i % 5);
+    s.invokeRepeating(&scene, "t" + std::to_string(i), delay, interval, [&calls] { ++calls; });
+    expectedCalls += static_cast<long>((60 - delay) / interval) + 1;
+  }
+  for (int i = 0; i < 200; ++i) {
+    const double gap = 0.25 * (1 + i % 8);
+    s.start(&scene, ticker(routineTicks, gap));
+    expectedTicks += static_cast<long>(60 / gap);
+  }
+  int frames = 0;
+  while (s.nextDue() <= 60 && s.fastForward()) ++frames;
+  EXPECT_DOUBLE_EQ(s.now(), 60);
+  EXPECT_EQ(calls, expectedCalls);
+  EXPECT_EQ(routineTicks, expectedTicks);
+  EXPECT_EQ(frames, 60 * 8 + 1);  // one frame for each 1/8 s, and one at 0
+
+  s.removeOwner(&scene);
+  EXPECT_EQ(s.pendingCalls(), 0u);
+  EXPECT_EQ(s.runningRoutines(), 0u);
+  EXPECT_FALSE(s.fastForward());
+}
+
+TEST(Routine, DestroyingTheSchedulerDestroysSuspendedFrames) {
+  Trace t;
+  {
+    Scheduler s;
+    s.start(nullptr, chiaBai(s, t, 10, 1));
+    s.start(nullptr, parent(s, t));
+    EXPECT_EQ(Probe::alive, 3);
+  }
+  EXPECT_EQ(Probe::alive, 0);
+}
