@@ -1,0 +1,94 @@
+#pragma once
+// Values that can be changed from the server without a new release: tuning
+// of the Tiến lên computer players, the window of the rating prompt, the
+// shared and fan-page links, the two cross-promotion tiles and the feedback
+// address. Every value has a built-in default (Default_<name>) and is read
+// by the rest of the program through its static getter at any time; the
+// values start at their defaults and are refreshed from the engine's remote
+// settings by capnhat().
+//
+// The configuration object of the first scene:
+//   shell::RemoteConfig config{engine.remote()};  // capnhat() now, and after every fetch
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/services/remote_settings.h"
+
+namespace shell {
+
+class RemoteConfig {
+ public:
+  // Every value at once (the order is the order capnhat() assigns them in).
+  struct GiaTri {
+    std::int32_t config_game_moc_doi = 0;
+    std::int32_t config_game_doi_bai = 0;
+    std::int32_t config_game_chiaBai = 0;
+    std::int32_t config_game_rate_min = 0;
+    std::int32_t config_game_rate_max = 0;
+    std::string Binh_chon;
+    std::string ShareLink;
+    std::string likeFan;
+    std::string quan_cao_link1, quan_cao_link2;
+    std::string quan_cao_image1, quan_cao_image2;
+    std::string quan_cao_name1, quan_cao_name2;
+    std::string mail;
+  };
+
+  static constexpr std::int32_t Default_config_game_moc_doi = 6;
+  static constexpr std::int32_t Default_config_game_doi_bai = 12;
+  static constexpr std::int32_t Default_config_game_chiaBai = 22;
+  static constexpr std::int32_t Default_config_game_rate_min = 10;
+  static constexpr std::int32_t Default_config_game_rate_max = 100;
+  static constexpr const char* Default_Binh_chon = "Đánh Giá";
+  // The fan-page and feedback addresses come from the deployment settings.
+  static std::string Default_ShareLink();
+  static std::string Default_likeFan();
+  static std::string Default_mail();
+  // The cross-promotion tiles are not configured by default (empty texts).
+
+  // Every value at its built-in default.
+  static GiaTri macDinh();
+
+  static std::int32_t config_game_moc_doi() { return giaTri().config_game_moc_doi; }
+  static std::int32_t config_game_doi_bai() { return giaTri().config_game_doi_bai; }
+  static std::int32_t config_game_chiaBai() { return giaTri().config_game_chiaBai; }
+  static std::int32_t config_game_rate_min() { return giaTri().config_game_rate_min; }
+  static std::int32_t config_game_rate_max() { return giaTri().config_game_rate_max; }
+  static const std::string& Binh_chon() { return giaTri().Binh_chon; }
+  static const std::string& ShareLink() { return giaTri().ShareLink; }
+  static const std::string& likeFan() { return giaTri().likeFan; }
+  static const std::string& quan_cao_link1() { return giaTri().quan_cao_link1; }
+  static const std::string& quan_cao_link2() { return giaTri().quan_cao_link2; }
+  static const std::string& quan_cao_image1() { return giaTri().quan_cao_image1; }
+  static const std::string& quan_cao_image2() { return giaTri().quan_cao_image2; }
+  static const std::string& quan_cao_name1() { return giaTri().quan_cao_name1; }
+  static const std::string& quan_cao_name2() { return giaTri().quan_cao_name2; }
+  static const std::string& mail() { return giaTri().mail; }
+  static const GiaTri& giaTri();
+
+  // Sets every value (capnhat, and tests that need other tuning).
+  static void dat(GiaTri giaTri);
+  // Back to the built-in defaults.
+  static void datLai() { dat(macDinh()); }
+
+  // Reads every key from the service with its default: integers with its
+  // integer read, texts with its text read. A key that is missing, of
+  // another type, or (for an integer) outside 32 bits gives the default.
+  static void capnhat(const platform::RemoteSettings& service);
+
+  // Subscribes to the service's completion event and runs capnhat() at once.
+  explicit RemoteConfig(platform::RemoteSettings& service);
+  ~RemoteConfig();
+  RemoteConfig(const RemoteConfig&) = delete;
+  RemoteConfig& operator=(const RemoteConfig&) = delete;
+
+  // The completion callback: refreshes every value whatever the arguments.
+  void HandleRemoteSettings(bool wasUpdatedFromServer, bool settingsChanged, std::string_view serverResponse);
+
+ private:
+  platform::RemoteSettings& service_;
+  std::uint64_t listener_ = 0;
+};
+
+}  // namespace shell

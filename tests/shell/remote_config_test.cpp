@@ -1,0 +1,134 @@
+// Remote settings: built-in defaults, missing keys, wrong types, and the
+// completion event refreshing every value.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/log.h"
+#include "platform/services/remote_settings.h"
+#include "shell/cai_dat_trien_khai.h"
+#include "shell/remote_config.h"
+
+namespace {
+
+using shell::RemoteConfig;
+
+class RemoteConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = shell::CaiDatTrienKhai::hienTai();
+    shell::CaiDatTrienKhai c;
+    c.fanPage = "https://fan.example.org/page";
+    c.feedbackMail = "help@example.org";
+    shell::CaiDatTrienKhai::dat(c);
+    RemoteConfig::datLai();
+  }
+  void TearDown() override {
+    shell::CaiDatTrienKhai::dat(saved_);
+    RemoteConfig::datLai();
+  }
+  shell::CaiDatTrienKhai saved_;
+  platform::log::Capture log_;  // keeps the expected wrong-type lines out of the output
+};
+
+// Every value of a configuration, as text, in the order capnhat assigns them.
+std::string tatCa() {
+  const auto& g = RemoteConfig::giaTri();
+  std::string s;
+  for (auto i : {g.config_game_moc_doi, g.config_game_doi_bai, g.config_game_chiaBai, g.config_game_rate_min,
+                 g.config_game_rate_max})
+    s += std::to_string(i) + "|";
+  for (const std::string* t : {&g.Binh_chon, &g.ShareLink, &g.likeFan, &g.quan_cao_link1, &g.quan_cao_link2,
+                               &g.quan_cao_image1, &g.quan_cao_image2, &g.quan_cao_name1, &g.quan_cao_name2,
+                               &g.mail})
+    s += *t + "|";
+  return s;
+}
+
+const char* const kMacDinh =
+    "6|12|22|10|100|Đánh Giá|https://fan.example.org/page|https://fan.example.org/page|||||||help@example.org|";
+
+TEST_F(RemoteConfigTest, GiaTriMacDinhTruocKhiCapNhat) {
+  EXPECT_EQ(tatCa(), kMacDinh);
+  EXPECT_EQ(RemoteConfig::Default_ShareLink(), "https://fan.example.org/page");
+  EXPECT_EQ(RemoteConfig::Default_mail(), "help@example.org");
+}
+
+TEST_F(RemoteConfigTest, CapNhatTuTaiLieu) {
+  struct Ca {
+    const char* ten;
+    const char* taiLieu;
+    const char* ra;
+  };
+  const Ca cases[] = {
+      {"empty document: every default", "{}", kMacDinh},
+      {"every key set",
+       R"({"config_game_moc_doi": 4, "config_game_doi_bai": 20, "config_game_chiaBai": 30,
+           "config_game_rate_min": 3, "config_game_rate_max": 50, "Binh_chon": "Vote",
+           "ShareLink": "https://s.example.org", "likeFan": "https://l.example.org",
+           "quan_cao_link1": "https://a1", "quan_cao_link2": "https://a2",
+           "quan_cao_image1": "https://i1.png", "quan_cao_image2": "https://i2.png",
+           "quan_cao_name1": "Sâm", "quan_cao_name2": "Phỏm", "mail": "x@y.z"})",
+       "4|20|30|3|50|Vote|https://s.example.org|https://l.example.org|https://a1|https://a2|https://i1.png|"
+       "https://i2.png|Sâm|Phỏm|x@y.z|"},
+      {"some keys missing", R"({"config_game_doi_bai": 7, "quan_cao_name1": "Tiến lên"})",
+       "6|7|22|10|100|Đánh Giá|https://fan.example.org/page|https://fan.example.org/page|||||Tiến lên||"
+       "help@example.org|"},
+      {"wrong types give the defaults",
+       R"({"config_game_moc_doi": "8", "config_game_doi_bai": 12.5, "config_game_chiaBai": true,
+           "config_game_rate_min": null, "config_game_rate_max": [1], "Binh_chon": 5,
+           "ShareLink": {"a": 1}, "mail": false})",
+       kMacDinh},
+      {"integers beyond 32 bits give the defaults",
+       R"({"config_game_moc_doi": 4294967296, "config_game_rate_max": -2147483649,
+           "config_game_rate_min": 2147483647})",
+       "6|12|22|2147483647|100|Đánh Giá|https://fan.example.org/page|https://fan.example.org/page|||||||"
+       "help@example.org|"},
+      {"an empty text is a value", R"({"ShareLink": "", "Binh_chon": ""})",
+       "6|12|22|10|100|||https://fan.example.org/page|||||||help@example.org|"},
+  };
+  for (const auto& c : cases) {
+    platform::RemoteSettings service;
+    ASSERT_TRUE(service.load(c.taiLieu).updatedFromSource) << c.ten;
+    RemoteConfig::datLai();
+    RemoteConfig::capnhat(service);
+    EXPECT_EQ(tatCa(), c.ra) << c.ten;
+  }
+}
+
+TEST_F(RemoteConfigTest, SuKienHoanTatLamMoiMoiGiaTri) {
+  platform::RemoteSettings service;
+  service.load(R"({"config_game_chiaBai": 1})");
+  {
+    RemoteConfig config{service};  // reads what the service holds at once
+    EXPECT_EQ(RemoteConfig::config_game_chiaBai(), 1);
+
+    service.load(R"({"config_game_moc_doi": 1, "config_game_doi_bai": 2, "config_game_chiaBai": 3,
+        "config_game_rate_min": 4, "config_game_rate_max": 5, "Binh_chon": "b", "ShareLink": "s",
+        "likeFan": "l", "quan_cao_link1": "l1", "quan_cao_link2": "l2", "quan_cao_image1": "i1",
+        "quan_cao_image2": "i2", "quan_cao_name1": "n1", "quan_cao_name2": "n2", "mail": "m"})");
+    EXPECT_EQ(tatCa(), "1|2|3|4|5|b|s|l|l1|l2|i1|i2|n1|n2|m|");
+    EXPECT_EQ(RemoteConfig::quan_cao_link2(), "l2");
+    EXPECT_EQ(RemoteConfig::config_game_rate_max(), 5);
+
+    // a failed fetch still completes: the service keeps what it held, and so do we
+    service.load("not json");
+    EXPECT_EQ(tatCa(), "1|2|3|4|5|b|s|l|l1|l2|i1|i2|n1|n2|m|");
+    service.fetch();  // no source configured: completes with an error
+    EXPECT_EQ(tatCa(), "1|2|3|4|5|b|s|l|l1|l2|i1|i2|n1|n2|m|");
+
+    // a new document without the keys brings every default back
+    service.load("{}");
+    EXPECT_EQ(tatCa(), kMacDinh);
+
+    service.load(R"({"mail": "a@b.c"})");
+    RemoteConfig::datLai();
+    config.HandleRemoteSettings(false, false, "whatever the arguments");
+    EXPECT_EQ(RemoteConfig::mail(), "a@b.c");
+  }
+  // the configuration object has gone: no more refreshes
+  service.load(R"({"mail": "late@b.c"})");
+  EXPECT_EQ(RemoteConfig::mail(), "a@b.c");
+}
+
+}  // namespace
