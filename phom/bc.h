@@ -8,8 +8,9 @@
 
 namespace Phom {
 
-// Ranks: the ace is low only, the king is the top card.
-constexpr int AT = 1, HAI = 2, BA = 3, BON = 4, NAN = 5, SAU = 6, BAY = 7, TAM = 8, CHIN = 9, MUOI = 10,
+// Ranks: the ace is low only, the king is the top card. (The five is NAM: NAN is
+// the C library's not-a-number macro.)
+constexpr int AT = 1, HAI = 2, BA = 3, BON = 4, NAM = 5, SAU = 6, BAY = 7, TAM = 8, CHIN = 9, MUOI = 10,
               J = 11, Q = 12, K = 13;
 // Suits.
 constexpr int BICH = 0, TEP = 1, RO = 2, CO = 3;
