@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/tienlen/bai_chu.h"
+#include "tienlen/xep_bo.h"
+
+using namespace tlmn;
+using namespace tlmn_test;
+
+namespace {
+
+// Combinations of one shape as text, separated by " | ".
+std::string nhom(const CaBoBai& ca) {
+  std::string s;
+  for (const auto& bo : ca.boBai) s += (s.empty() ? "" : " | ") + T(bo);
+  return s;
+}
+
+struct Ca {
+  const char* hand;
+  const char* tuQuy;
+  const char* doiThong;
+  const char* sanhDay;
+  const char* boBa;
+  const char* boDoi;
+  const char* quanLe;
+  const char* quanHai;
+};
+
+}  // namespace
+
+TEST(XepBo, GreedyOrderOfTheGrouping) {
+  const Ca bang[] = {
+      // hand, fours, runs of pairs, straights, triples, pairs, singles, twos
+      {"3b,3c,4t,4r,5b,5c,9t", "", "3b,3c,4t,4r,5b,5c", "", "", "", "9t", ""},
+      // four of a kind first: the 6 and 7 are left without a third card
+      {"5b,5t,5r,5c,6b,7b", "5b,5t,5r,5c", "", "", "", "", "6b,7b", ""},
+      // pairs before straights: no 3-4-5-6
+      {"3b,4b,4c,5b,6r", "", "", "", "", "4b,4c", "3b,5b,6r", ""},
+      // 2s never pair in the grouping
+      {"2b,2c,3b", "", "", "", "", "", "3b", "2b,2c"},
+      {"3b,3c,4b,4c,5b,5c,6b,6c,7b,7c,9b", "", "3b,3c,4b,4c,5b,5c,6b,6c,7b,7c", "", "", "", "9b", ""},
+      // a run takes two cards of a rank (lowest suits); the third stays single
+      {"3b,3t,3r,4b,4t,5b,5t", "", "3b,3t,4b,4t,5b,5t", "", "", "", "3r", ""},
+      // the four of 3s goes first, so 4-4-5-5 is only two pairs
+      {"3b,3t,3r,3c,4b,4t,5b,5t", "3b,3t,3r,3c", "", "", "", "4b,4t | 5b,5t", "", ""},
+      // the run 5-5-6-6-7-7 takes the cards a straight 3..8 would need
+      {"3b,4b,5b,5t,6b,6t,7b,7t,8b", "", "5b,5t,6b,6t,7b,7t", "", "", "", "3b,4b,8b", ""},
+      // 3-3-4-4-5 is no run: the pairs stay pairs and 5-6 no straight
+      {"3b,3t,4b,4t,5b,6b", "", "", "", "", "3b,3t | 4b,4t", "5b,6b", ""},
+      {"3b,3t,4b,5b,6b", "", "", "4b,5b,6b", "", "3b,3t", "", ""},
+      {"5b,5t,5r,6b,7b,8b", "", "", "6b,7b,8b", "5b,5t,5r", "", "", ""},
+      {"3b,4t,5r,6c,7b,9b,Tb,Jb,2r", "", "", "3b,4t,5r,6c,7b | 9b,Tb,Jb", "", "", "", "2r"},
+      // straights stop below the 2 and take the lowest free suit of a rank
+      {"Qb,Kb,Ab,2b", "", "", "Qb,Kb,Ab", "", "", "", "2b"},
+      {"2b,2t,2r,2c", "", "", "", "", "", "", "2b,2t,2r,2c"},
+      {"", "", "", "", "", "", "", ""},
+  };
+  for (const Ca& c : bang) {
+    const BaiTay bt = XepBo::xepBai(S(c.hand));
+    EXPECT_EQ(nhom(bt.tuQuy), c.tuQuy) << c.hand;
+    EXPECT_EQ(nhom(bt.doiThong), c.doiThong) << c.hand;
+    EXPECT_EQ(nhom(bt.sanhDay), c.sanhDay) << c.hand;
+    EXPECT_EQ(nhom(bt.boBa), c.boBa) << c.hand;
+    EXPECT_EQ(nhom(bt.boDoi), c.boDoi) << c.hand;
+    EXPECT_EQ(T(bt.quanLe), c.quanLe) << c.hand;
+    EXPECT_EQ(T(bt.quanHai), c.quanHai) << c.hand;
+    EXPECT_EQ(bt.soBai(), static_cast<int>(S(c.hand).size())) << c.hand;
+  }
+}
+
+TEST(XepBo, MarksTheHandAndEveryCardLandsOnce) {
+  DanhSachBC hand = S("3b,3t,4b,4t,5b,5t,7c,7r,7t,9b,Tc,Jr,2c");
+  BaiTay bt;
+  XepBo::xep(bt, hand, 1000, false);
+  for (const BC& c : hand) EXPECT_EQ(c.isTrongBo, c.so != BC::HAI) << vietTheBai(c);
+  EXPECT_TRUE(hand[0].isBoThong);
+  EXPECT_TRUE(hand[6].isBo);   // 7t, the lowest 7, in the triple
+  EXPECT_TRUE(hand[9].isDay);  // 9b in 9-10-J
+  DanhSachBC all = bt.tuQuy.getboBai();
+  for (const CaBoBai* ca : {&bt.doiThong, &bt.sanhDay, &bt.boBa, &bt.boDoi}) {
+    const auto ds = ca->getboBai();
+    all.insert(all.end(), ds.begin(), ds.end());
+  }
+  all.insert(all.end(), bt.quanLe.begin(), bt.quanLe.end());
+  all.insert(all.end(), bt.quanHai.begin(), bt.quanHai.end());
+  SapXep::SapXepTuNhoDenTo(all);
+  EXPECT_EQ(T(all), T(hand));
+}
+
+TEST(XepBo, SearchesSkipTakenCards) {
+  DanhSachBC ds = S("3b,3t,4b,4t,5b,5t,6b,6t,7b");
+  EXPECT_EQ(T(TimBoThong::tim(ds)), "3b,3t,4b,4t,5b,5t,6b,6t");
+  EXPECT_TRUE(TimBoThong::tim(ds).empty());
+  EXPECT_TRUE(TimDay::tim(ds).empty());  // only the 7 is free
+  DanhSachBC ds2 = S("4b,4t,4r,4c,5b,5t,5r,5c");
+  EXPECT_EQ(T(TimTuQuy::tim(ds2)), "4b,4t,4r,4c");
+  EXPECT_EQ(T(TimTuQuy::tim(ds2)), "5b,5t,5r,5c");
+  EXPECT_TRUE(TimTuQuy::tim(ds2).empty());
+  DanhSachBC ds3 = S("3b,4b,5b,6b,7b,8t,9t");
+  EXPECT_EQ(T(TimDay::tim(ds3)), "3b,4b,5b,6b,7b,8t,9t");
+}
+
+TEST(BaiTay, StrengthPerCard) {
+  struct Ca { const char* hand; float baiKhoe; };
+  const Ca bang[] = {
+      {"2b,2t,2r,2c", 2.5f},                    // 4 x 2.5 / 4
+      {"3b,3c,4t,4r,5b,5c,9t", 8.5f / 7},       // a run (not 8 cards) 8, the 9 0.5
+      {"3b,3c,4t,4r,5b,5c,6b,6t", 11.0f / 8},   // a run of exactly 8 cards
+      {"5b,5t,5r,5c", 6.0f / 4},
+      {"Qb,Kb,Ab", 3.0f / 3},                   // short straight up to the ace counts fully
+      {"3b,4b,5b", 1.5f / 3},                   // short low straight counts half
+      {"3b,4b,5b,6b,7b", 5.0f / 5},
+      {"Jb,Jc", 2.0f / 2},
+      {"9b,9c", 1.0f / 2},
+      {"7b,7t,7c", 3.0f / 3},
+      {"8b,Qc", 0.0f / 2 + 1.0f / 2},           // the 8 adds nothing, the queen 1
+      {"", 0.0f},
+  };
+  for (const Ca& c : bang) EXPECT_FLOAT_EQ(XepBo::xepBai(S(c.hand)).baiKhoe(), c.baiKhoe) << c.hand;
+}
+
+TEST(CaBoBai, CountsAndReset) {
+  DanhSachBC hand = S("3b,3t,5b,5t,5r,7b,7t");
+  BaiTay bt;
+  XepBo::xep(bt, hand);
+  EXPECT_EQ(bt.boDoi.soBo(), 2);
+  EXPECT_EQ(bt.boDoi.soBai(), 4);
+  EXPECT_EQ(T(bt.boDoi.getboBai()), "3b,3t,7b,7t");
+  EXPECT_TRUE(bt.boDoi.boBai[0][0].isTrongBo);
+  bt.boDoi.resetBo(0);
+  EXPECT_EQ(bt.boDoi.soBo(), 0);
+  bt.reSetBaiTay();
+  EXPECT_EQ(bt.soBai(), 0);
+}
