@@ -1,3 +1,199 @@
 #include "phom/console/rules.h"
 
-void registerPhomRules(console::Registry&) {}
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "phom/bo_bai.h"
+#include "phom/kiem_tra_ca.h"
+#include "phom/kiem_tra_phom.h"
+#include "phom/sap_xep.h"
+#include "phom/tim_cay_gui.h"
+#include "phom/tim_phom_ca.h"
+
+namespace {
+
+using console::BadInput;
+using console::json;
+using namespace Phom;
+
+// A card list: an array of face names ("1b" … "13c") or one text of names
+// separated by commas or spaces. A name that is not a card, or a card given
+// twice, is refused.
+DanhSach docDanhSach(const json& v, const std::string& name) {
+  std::vector<std::string> names;
+  if (v.is_string()) {
+    std::string cur;
+    for (char ch : v.get<std::string>() + ",") {
+      if (ch == ',' || ch == ' ' || ch == '\t') {
+        if (!cur.empty()) names.push_back(cur);
+        cur.clear();
+      } else {
+        cur += ch;
+      }
+    }
+  } else if (v.is_array()) {
+    for (const json& e : v) {
+      if (!e.is_string()) throw BadInput("\"" + name + "\" must be a list of card names such as \"7r\"");
+      names.push_back(e.get<std::string>());
+    }
+  } else {
+    throw BadInput("\"" + name + "\" must be a list of card names such as \"7r\"");
+  }
+  DanhSach cards;
+  for (const std::string& n : names) {
+    std::optional<BC> c = BC::tuTenAnh(n);
+    if (!c) throw BadInput("\"" + name + "\": \"" + n + "\" is not a card (write 1b … 13c: rank 1..13, suit b t r c)");
+    if (HamVeMang::chua(cards, *c)) throw BadInput("\"" + name + "\": " + n + " is given twice");
+    cards.push_back(*c);
+  }
+  return cards;
+}
+
+// The first of the given argument names that is present (the Part's name comes first).
+const json& docArg(const json& args, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (args.contains(n)) return args[n];
+  return console::arg(args, *names.begin());  // throws: missing argument
+}
+
+std::string tenArg(const json& args, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (args.contains(n)) return n;
+  return *names.begin();
+}
+
+DanhSach docBai(const json& args, std::initializer_list<const char*> names) {
+  return docDanhSach(docArg(args, names), tenArg(args, names));
+}
+
+DanhSach docBaiTuyChon(const json& args, const char* name) {
+  if (!args.contains(name) || args[name].is_null()) return {};
+  return docDanhSach(args[name], name);
+}
+
+bool docCo(const json& args, const char* name, bool macDinh) {
+  if (!args.contains(name)) return macDinh;
+  return console::argBool(args, name);
+}
+
+// The table's dead-card matrix, given as the list of dead cards.
+MangBai docMang(const json& args) {
+  MangBai D = HamVeMang::taoMangChuaSoCayBai();
+  for (const BC& c : docBaiTuyChon(args, "dead")) HamVeMang::danhDau(D, c);
+  return D;
+}
+
+// The hand with its eaten cards flagged, and the eaten list in the given order.
+struct TayAn {
+  DanhSach hand;
+  DanhSach eaten;
+};
+
+TayAn docTayAn(const json& args) {
+  TayAn t{docBai(args, {"hand"}), docBaiTuyChon(args, "eaten")};
+  for (BC& e : t.eaten) e.isCayAn = true;
+  for (BC& c : t.hand)
+    if (HamVeMang::chua(t.eaten, c)) c.isCayAn = true;
+  return t;
+}
+
+json ten(const DanhSach& cards) {
+  json a = json::array();
+  for (const BC& c : cards) a.push_back(c.tenAnh());
+  return a;
+}
+
+json ten(const CaBoBai& groups) {
+  json a = json::array();
+  for (const DanhSach& g : groups.boBai) a.push_back(ten(g));
+  return a;
+}
+
+DanhSach sapXep(DanhSach cards) {
+  SapXep::SapXepTuNhoDenTo(cards);
+  return cards;
+}
+
+json timTatCa(const json& args) {
+  TayAn t = docTayAn(args);
+  json phom = json::array();
+  for (const DanhSach& m : TimPhomCa::TimTatCaPhomCoTheCo(t.hand)) phom.push_back(ten(m));
+  return {{"phom", phom}, {"hand", ten(t.hand)}};
+}
+
+json timPhom(const json& args) {
+  TayAn t = docTayAn(args);
+  CacPhom p = TimPhomCa::TimPhom(t.hand, t.eaten);
+  return {{"phomAn", ten(p.phomAn)}, {"phomBoc", ten(p.phomBoc)}};
+}
+
+json timCa(const json& args) {
+  DanhSach cards = sapXep(docBai(args, {"cards", "hand"}));
+  CacCa ca = TimPhomCa::TimCa(cards, docCo(args, "isLoaiCaQue", false), docCo(args, "isMay", true), docMang(args));
+  return {{"caNgang", ten(ca.caNgang)}, {"caDoc", ten(ca.caDoc)}};
+}
+
+json sapXepPhomCa(const json& args) {
+  TayAn t = docTayAn(args);
+  BaiPhom b = SapXep::SapXepPhomCa(t.hand, t.eaten, docCo(args, "isLoaiCaQue", false), docCo(args, "isMay", true),
+                                   docMang(args));
+  return {{"phomAn", ten(b.phom.phomAn)}, {"phomBoc", ten(b.phom.phomBoc)}, {"caNgang", ten(b.ca.caNgang)},
+          {"caDoc", ten(b.ca.caDoc)},     {"que", ten(b.que)},                {"hand", ten(t.hand)}};
+}
+
+json soCay(const json& args, int (*f)(const DanhSach&, const MangBai&)) {
+  DanhSach set = sapXep(docBai(args, {"set", "cards"}));
+  return {{"result", f(set, docMang(args))}};
+}
+
+json soCayCaDoc(const json& args) {
+  if (args.contains("card1") || args.contains("card2")) {
+    DanhSach a = docBai(args, {"card1"}), b = docBai(args, {"card2"});
+    if (a.size() != 1 || b.size() != 1) throw BadInput("\"card1\" and \"card2\" must each be one card");
+    return {{"result", KiemTraCa::soCayCoTheAnCaDoc(a[0], b[0], docMang(args))}};
+  }
+  return soCay(args, KiemTraCa::soCayCoTheAnCaDoc);
+}
+
+json guiBai(const json& args, DanhSach (*f)(const DanhSach&, const DanhSach&)) {
+  DanhSach hand = sapXep(docBai(args, {"hand"}));
+  return {{"cards", ten(f(hand, docBai(args, {"meld"})))}};
+}
+
+void dangKy(console::Registry& r, std::initializer_list<const char*> names, console::RuleFn f) {
+  for (const char* n : names) r.add("phom", n, f);
+}
+
+}  // namespace
+
+void registerPhomRules(console::Registry& r) {
+  dangKy(r, {"TimTatCaPhomCoTheCo", "TimPhomCa.TimTatCaPhomCoTheCo"}, timTatCa);
+  dangKy(r, {"TimPhom", "TimPhomCa.TimPhom"}, timPhom);
+  dangKy(r, {"TimCa", "TimPhomCa.TimCa"}, timCa);
+  dangKy(r, {"SapXepPhomCa", "SapXep.SapXepPhomCa"}, sapXepPhomCa);
+  dangKy(r, {"SapXepTuNhoDenTo", "SapXep.SapXepTuNhoDenTo"},
+         [](const json& a) { return json{{"hand", ten(sapXep(docBai(a, {"hand"})))}}; });
+  dangKy(r, {"KiemTraPhom.IsPhomDoc", "IsPhomDoc"},
+         [](const json& a) { return json{{"result", KiemTraPhom::IsPhomDoc(docBai(a, {"meld", "list"}))}}; });
+  dangKy(r, {"KiemTraPhom.IsPhomNgang", "IsPhomNgang"},
+         [](const json& a) { return json{{"result", KiemTraPhom::IsPhomNgang(docBai(a, {"meld", "list"}))}}; });
+  dangKy(r, {"soCayCoTheAn", "KiemTraCa.soCayCoTheAn"},
+         [](const json& a) { return soCay(a, KiemTraCa::soCayCoTheAn); });
+  dangKy(r, {"soCayCoTheAnCaNgang", "KiemTraCa.soCayCoTheAnCaNgang"},
+         [](const json& a) { return soCay(a, KiemTraCa::soCayCoTheAnCaNgang); });
+  dangKy(r, {"soCayCoTheAnCaDoc", "KiemTraCa.soCayCoTheAnCaDoc"}, soCayCaDoc);
+  dangKy(r, {"cacCayQueTrongCa", "KiemTraCa.cacCayQueTrongCa"}, [](const json& a) {
+    return json{{"cards", ten(KiemTraCa::cacCayQueTrongCa(sapXep(docBai(a, {"set", "cards"})), docMang(a)))}};
+  });
+  dangKy(r, {"dsGui", "TimCayGui.dsGui"}, [](const json& a) { return guiBai(a, TimCayGui::dsGui); });
+  dangKy(r, {"dsGuiPhomDay", "TimCayGui.dsGuiPhomDay"}, [](const json& a) { return guiBai(a, TimCayGui::dsGuiPhomDay); });
+  dangKy(r, {"dsGuiPhomNgang", "TimCayGui.dsGuiPhomNgang"},
+         [](const json& a) { return guiBai(a, TimCayGui::dsGuiPhomNgang); });
+  dangKy(r, {"BoBai.traoBai"}, [](const json& a) {
+    long long seed = console::argInt64(a, "seed");
+    BoBai bo(static_cast<std::uint64_t>(seed));
+    bo.traoBai();
+    return json{{"cards", ten(bo.danhSachBai)}};
+  });
+}

@@ -1,0 +1,76 @@
+// The rules console's Phỏm functions: face-picture names in, the rules' fields out.
+#include <gtest/gtest.h>
+
+#include "phom/console/rules.h"
+
+using console::json;
+
+namespace {
+json hoi(const std::string& fn, const json& args) {
+  console::Registry r;
+  registerPhomRules(r);
+  return json::parse(r.answerLine(json{{"game", "phom"}, {"fn", fn}, {"args", args}}.dump()));
+}
+}  // namespace
+
+TEST(PhomConsole, SplitWithEatenAndDeadCards) {
+  json a = hoi("SapXepPhomCa", {{"hand", {"5c", "4b", "3b", "5r", "5b", "9t", "9b", "12r"}},
+                                {"eaten", {"5r"}},
+                                {"dead", "9r,9c"},
+                                {"isLoaiCaQue", true},
+                                {"isMay", true}});
+  EXPECT_EQ(a["phomAn"], json::parse(R"([["5b","5r","5c"]])"));
+  EXPECT_EQ(a["phomBoc"], json::array());
+  EXPECT_EQ(a["caNgang"], json::array());  // the nines have no live partner
+  EXPECT_EQ(a["caDoc"], json::parse(R"([["3b","4b"]])"));
+  EXPECT_EQ(a["que"], json::parse(R"(["9b","9t","12r"])"));
+  EXPECT_EQ(a["hand"], json::parse(R"(["5b","5r","5c","3b","4b","9b","9t","12r"])"));
+
+  json b = hoi("SapXep.SapXepPhomCa", {{"hand", "5c 4b 3b 5r 5b 9t 9b 12r"}});  // no eaten card: the fives, found first
+  EXPECT_EQ(b["phomBoc"], json::parse(R"([["5b","5r","5c"]])"));
+  EXPECT_EQ(b["caNgang"], json::parse(R"([["9b","9t"]])"));
+}
+
+TEST(PhomConsole, EveryServedFunctionAnswers) {
+  struct Case { const char* fn; json args; json want; };
+  const Case cases[] = {
+      {"TimTatCaPhomCoTheCo", {{"hand", {"6b", "3b", "5b", "4b"}}},
+       json::parse(R"({"phom":[["3b","4b","5b","6b"],["3b","4b","5b"],["4b","5b","6b"]],
+                       "hand":["3b","4b","5b","6b"]})")},
+      {"TimPhom", {{"hand", {"3b", "4b", "5b", "5r", "5c"}}, {"eaten", {"4b"}}},
+       json::parse(R"({"phomAn":[["3b","4b","5b"]],"phomBoc":[]})")},
+      {"TimCa", {{"cards", {"7r", "5r", "2t", "2b"}}, {"isMay", true}},
+       json::parse(R"({"caNgang":[["2b","2t"]],"caDoc":[["5r","7r"]]})")},
+      {"KiemTraPhom.IsPhomDoc", {{"meld", {"1b", "2b", "3b"}}}, json{{"result", true}}},
+      {"KiemTraPhom.IsPhomDoc", {{"meld", {"12b", "13b", "1b"}}}, json{{"result", false}}},
+      {"KiemTraPhom.IsPhomNgang", {{"meld", {"7b", "7t", "7c"}}}, json{{"result", true}}},
+      {"soCayCoTheAn", {{"set", {"12b", "13b"}}}, json{{"result", 1}}},
+      {"soCayCoTheAn", {{"set", {"12b", "13b"}}, {"dead", {"11b"}}}, json{{"result", 0}}},
+      {"soCayCoTheAnCaDoc", {{"card1", "3b"}, {"card2", "9b"}}, json{{"result", 0}}},
+      {"cacCayQueTrongCa", {{"set", {"7b", "3b", "5b"}}, {"dead", {"6b"}}}, json{{"cards", {"7b"}}}},
+      {"dsGui", {{"hand", {"9c", "4c", "8c"}}, {"meld", {"5c", "6c", "7c"}}}, json{{"cards", {"8c", "9c", "4c"}}}},
+      {"TimCayGui.dsGui", {{"hand", {"7c"}}, {"meld", {"7b", "7t", "7r", "7c"}}}, json{{"cards", json::array()}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(hoi(c.fn, c.args), c.want) << c.fn << " " << c.args.dump();
+}
+
+TEST(PhomConsole, BadInputGetsAnErrorNamingIt) {
+  struct Case { const char* fn; json args; const char* fragment; };
+  const Case cases[] = {
+      {"TimPhom", {{"hand", {"14b"}}}, "\"14b\" is not a card"},
+      {"TimPhom", {{"hand", {"0b"}}}, "\"0b\" is not a card"},
+      {"TimPhom", {{"hand", {"3b", "3b"}}}, "given twice"},
+      {"TimPhom", {{"hand", 5}}, "\"hand\" must be a list"},
+      {"TimPhom", {{"hand", {1, 2}}}, "\"hand\" must be a list"},
+      {"TimPhom", json::object(), "missing argument \"hand\""},
+      {"SapXepPhomCa", {{"hand", {"3b"}}, {"isMay", "yes"}}, "\"isMay\" must be true or false"},
+      {"SapXepPhomCa", {{"hand", {"3b"}}, {"dead", {"3x"}}}, "\"dead\": \"3x\""},
+      {"dsGui", {{"hand", {"3b"}}}, "missing argument \"meld\""},
+      {"soCayCoTheAnCaDoc", {{"card1", "3b"}, {"card2", "4b 5b"}}, "each be one card"},
+  };
+  for (const Case& c : cases) {
+    json a = hoi(c.fn, c.args);
+    ASSERT_TRUE(a.contains("error")) << c.fn << " " << c.args.dump() << " -> " << a.dump();
+    EXPECT_NE(a["error"].get<std::string>().find(c.fragment), std::string::npos) << a.dump();
+  }
+}
