@@ -144,6 +144,10 @@ void Renderer::drawSprite(const ui::DrawItem& it, const std::string& name, ui::V
     return;
   }
   SDL_FRect dst{c.x - dw / 2, c.y - dh / 2, dw, dh};
+  if (!linear_) {
+    // software: smooth only what is turned or resized (a 1:1 copy is exact either way)
+    SDL_SetTextureScaleMode(tex, std::fabs(angle) > 0.01 || stretched ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  }
   SDL_RenderCopyExF(r_, tex, nullptr, &dst, angle, nullptr, det < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 

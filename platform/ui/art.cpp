@@ -23,11 +23,15 @@ void felt(Canvas& c) {
   // light falls on the middle of the cloth
   c.radialGlow(w / 2, h * 0.45f, std::max(w, h) * 0.75f, withAlpha(kFelt, 255));
   c.radialGlow(w / 2, h * 0.42f, std::max(w, h) * 0.42f, withAlpha(shade(kFelt, 1.25f), 150));
-  // a faint lattice woven into the cloth
-  for (float x = -h; x < w; x += 48) {
-    c.fillPolygon({{x, 0}, {x + 1.2f, 0}, {x + h + 1.2f, h}, {x + h, h}}, withAlpha(rgb(0xffffff), 7));
-    c.fillPolygon({{x + h, 0}, {x + h + 1.2f, 0}, {x + 1.2f, h}, {x, h}}, withAlpha(rgb(0xffffff), 7));
-  }
+  // a faint diagonal lattice woven into the cloth (one pass over the pixels)
+  const Color thread = withAlpha(rgb(0xffffff), 9);
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      const float a = std::fmod(static_cast<float>(x - y) + 4800.0f, 48.0f);
+      const float b = std::fmod(static_cast<float>(x + y), 48.0f);
+      const float d = std::min({a, 48 - a, b, 48 - b});
+      if (d < 1.2f) c.blend(x, y, thread, 1.2f - d);
+    }
   c.speckle(7, 0.05f);
 }
 
@@ -179,7 +183,7 @@ void registerBuiltIns() {
   a.add("nut_tron_do", 84, 84, [](Canvas& c) { roundButton(c, rgb(0xf0645a), rgb(0xa61e1e), rgb(0x5c0d0d)); });
   a.add("bang", 400, 300, panel, 44);
   a.add("bang_toi", 200, 80, glass, 26);
-  a.add("bang_game", 250, 320, gameTile, 40);
+  a.add("bang_game", 270, 330, gameTile, 40);
   a.add("thanh_tren", 64, 96, topBar, 6);
   const Color bgs[5] = {rgb(0x3b6fd1), rgb(0xc2572b), rgb(0x7b4bc4), rgb(0x2a9d8f), rgb(0xb23a67)};
   const Color hairs[5] = {rgb(0x2b1a0e), rgb(0x121212), rgb(0x5b3414), rgb(0x1c1c1c), rgb(0x3a220f)};

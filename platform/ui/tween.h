@@ -31,6 +31,12 @@ struct TweenOptions {
   int legs = 0;
   double delay = 0;  // virtual seconds before it starts moving
   std::function<void()> onComplete;
+
+  // chained setters: TweenOptions().easing(Ease::OutBack).after(0.2).then(fn)
+  TweenOptions& easing(Ease e) { ease = e; return *this; }
+  TweenOptions& pingPong(int n = 0) { loop = Loop::PingPong; legs = n; return *this; }
+  TweenOptions& after(double seconds) { delay = seconds; return *this; }
+  TweenOptions& then(std::function<void()> fn) { onComplete = std::move(fn); return *this; }
 };
 
 using TweenId = std::uint64_t;

@@ -1,0 +1,55 @@
+// `vncards`: the window on the main lobby, and the frame loop.
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/frontend.h"
+#include "app/verbs.h"
+#include "platform/log.h"
+#include "platform/sdl/audio.h"
+
+namespace app {
+
+int playWindow() {
+  platform::sdl::SdlRuntime sdl(true);
+  if (!sdl.ok()) {
+    std::cerr << "vncards: " << sdl.error() << '\n';
+    return 1;
+  }
+  Frontend f;
+  f.engine = platform::makeAppEngine();
+  std::string error;
+  f.window = platform::sdl::Window::open(platform::sdl::WindowOptions{}, error);
+  if (!f.window) {
+    std::cerr << "vncards: " << error << '\n';
+    return 1;
+  }
+  f.engine->setAudio(std::make_unique<platform::sdl::SdlAudio>());
+  f.setUp();
+  f.renderer->prepareAtlas();
+  platform::log::info(std::string("renderer ") + f.window->rendererName());
+
+  f.scenes->load("SanhCho");
+  f.scenes->applyPending();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!f.scenes->quitRequested()) {
+    if (!f.window->pump(*f.scenes)) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // a long stall (a dragged window) counts as one short frame
+    const double dt = std::min(0.1, (now - last) / freq);
+    last = now;
+    f.scenes->frame(dt);
+    f.renderer->draw(f.scenes->current()->root());
+    f.window->present();
+    if (f.window->software()) {
+      // no vsync in software: keep to about 60 frames a second
+      const double spent = (SDL_GetPerformanceCounter() - now) / freq;
+      if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+    }
+  }
+  return 0;
+}
+
+}  // namespace app
