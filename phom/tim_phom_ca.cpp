@@ -95,7 +95,7 @@ CacPhom khongCayAn(const std::vector<DanhSach>& R, int soBaiTrenTay) {
 
 }  // namespace
 
-bool TimPhomCa::KiemTraVaThemVaoTrongPhom(DanhSach& hand, const std::vector<int>& positions,
+bool TimPhomCa::KiemTraVaThemVaoTrongPhom(DanhSach& hand, std::span<const int> positions,
                                           std::vector<DanhSach>& candidates) {
   int soCayAn = 0;
   for (int p : positions)
@@ -124,24 +124,23 @@ std::vector<DanhSach> TimPhomCa::TimTatCaPhomCoTheCo(DanhSach& hand) {
     while (k < n && hand[k].so == hand[i].so) ++k;
     const int dem = k - i;
     if (dem == 3 || dem == 4) {
-      std::vector<int> group;
-      for (int p = i; p < k; ++p) group.push_back(p);
-      KiemTraVaThemVaoTrongPhom(hand, group, C);
+      const int group[] = {i, i + 1, i + 2, i + 3};
+      KiemTraVaThemVaoTrongPhom(hand, std::span<const int>(group, dem), C);
     }
     if (dem == 4) {
-      KiemTraVaThemVaoTrongPhom(hand, {i + 1, i + 2, i + 3}, C);
-      KiemTraVaThemVaoTrongPhom(hand, {i, i + 2, i + 3}, C);
-      KiemTraVaThemVaoTrongPhom(hand, {i, i + 1, i + 3}, C);
-      KiemTraVaThemVaoTrongPhom(hand, {i, i + 1, i + 2}, C);
+      const int threes[4][3] = {{i + 1, i + 2, i + 3}, {i, i + 2, i + 3}, {i, i + 1, i + 3}, {i, i + 1, i + 2}};
+      for (const auto& three : threes) KiemTraVaThemVaoTrongPhom(hand, three, C);
     }
   }
 
   xoaDanhDau(hand);
 
   // Runs: the longest run up from card i, then each of its sub-runs of 3 or more.
+  std::vector<int> run;
+  run.reserve(hand.size());
   for (int i = 0; i < n - 2; ++i) {
     if (hand[i].isChuyen) continue;
-    std::vector<int> run{i};
+    run.assign(1, i);
     for (int j = i + 1; j < n; ++j) {
       const BC& top = hand[run.back()];
       if (hand[j].so > top.so + 1) break;
@@ -150,7 +149,7 @@ std::vector<DanhSach> TimPhomCa::TimTatCaPhomCoTheCo(DanhSach& hand) {
     const int len = static_cast<int>(run.size());
     for (int s = 0; s + 3 <= len; ++s)
       for (int L = 3; L <= len - s; ++L)
-        KiemTraVaThemVaoTrongPhom(hand, std::vector<int>(run.begin() + s, run.begin() + s + L), C);
+        KiemTraVaThemVaoTrongPhom(hand, std::span<const int>(run).subspan(s, L), C);
   }
 
   // Largest first, by exchange (not stable: equal sizes may change places).

@@ -1,5 +1,6 @@
 #pragma once
 // The search for a hand's melds (phỏm) and sets (cạ).
+#include <span>
 #include <vector>
 
 #include "phom/bc.h"
@@ -16,7 +17,7 @@ struct TimPhomCa {
 
   // Appends the candidate when it holds at most one eaten card, and then marks
   // its cards in the hand (positions into hand). True when appended.
-  static bool KiemTraVaThemVaoTrongPhom(DanhSach& hand, const std::vector<int>& positions,
+  static bool KiemTraVaThemVaoTrongPhom(DanhSach& hand, std::span<const int> positions,
                                         std::vector<DanhSach>& candidates);
 
   // The best combination of disjoint melds of the hand: each eaten card (in the
