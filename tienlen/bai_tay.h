@@ -1,5 +1,6 @@
 #pragma once
 // A hand grouped into combinations (built by XepBo.xep).
+#include <utility>
 #include <vector>
 
 #include "tienlen/bc.h"
@@ -10,7 +11,7 @@ namespace tlmn {
 struct CaBoBai {
   std::vector<DanhSachBC> boBai;
 
-  void themBoBai(const DanhSachBC& bo) { boBai.push_back(bo); }
+  void themBoBai(DanhSachBC bo) { boBai.push_back(std::move(bo)); }
   int soBo() const { return static_cast<int>(boBai.size()); }
   int soBai() const;          // total cards in all combinations
   DanhSachBC getboBai() const;  // all their cards, in order
@@ -28,11 +29,11 @@ struct BaiTay {
   DanhSachBC quanHai;  // all the 2s of the hand
 
   void reSetBaiTay();
-  void themTuQuy(const DanhSachBC& bo) { tuQuy.themBoBai(bo); }
-  void themDoiThong(const DanhSachBC& bo) { doiThong.themBoBai(bo); }
-  void themSanhDay(const DanhSachBC& bo) { sanhDay.themBoBai(bo); }
-  void themBoBa(const DanhSachBC& bo) { boBa.themBoBai(bo); }
-  void themDoi(const DanhSachBC& bo) { boDoi.themBoBai(bo); }
+  void themTuQuy(DanhSachBC bo) { tuQuy.themBoBai(std::move(bo)); }
+  void themDoiThong(DanhSachBC bo) { doiThong.themBoBai(std::move(bo)); }
+  void themSanhDay(DanhSachBC bo) { sanhDay.themBoBai(std::move(bo)); }
+  void themBoBa(DanhSachBC bo) { boBa.themBoBai(std::move(bo)); }
+  void themDoi(DanhSachBC bo) { boDoi.themBoBai(std::move(bo)); }
   void themQuanQue(const BC& c) { quanLe.push_back(c); }
   void themQuanHai(const BC& c) { quanHai.push_back(c); }
 

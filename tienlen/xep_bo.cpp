@@ -1,6 +1,7 @@
 #include "tienlen/xep_bo.h"
 
 #include <array>
+#include <utility>
 
 #include "tienlen/sap_xep.h"
 
@@ -139,22 +140,25 @@ DanhSachBC TimDay::tim(DanhSachBC& ds) {
 }
 
 void XepBo::nhatTuQuy(BaiTay& bt, DanhSachBC& ds) {
-  for (auto bo = TimTuQuy::tim(ds); bo.size() == 4; bo = TimTuQuy::tim(ds)) bt.themTuQuy(bo);
+  for (auto bo = TimTuQuy::tim(ds); bo.size() == 4; bo = TimTuQuy::tim(ds))
+    bt.themTuQuy(std::move(bo));
 }
 
 void XepBo::nhatDoiThong(BaiTay& bt, DanhSachBC& ds) {
-  for (auto bo = TimBoThong::tim(ds); bo.size() > 5; bo = TimBoThong::tim(ds)) bt.themDoiThong(bo);
+  for (auto bo = TimBoThong::tim(ds); bo.size() > 5; bo = TimBoThong::tim(ds))
+    bt.themDoiThong(std::move(bo));
 }
 
 void XepBo::nhatDoi(BaiTay& bt, DanhSachBC& ds) {
   for (auto bo = TimBoDoi::tim(ds); bo.size() > 1; bo = TimBoDoi::tim(ds)) {
-    if (bo.size() == 2) bt.themDoi(bo);
-    else if (bo.size() == 3) bt.themBoBa(bo);
+    if (bo.size() == 2) bt.themDoi(std::move(bo));
+    else if (bo.size() == 3) bt.themBoBa(std::move(bo));
   }
 }
 
 void XepBo::nhatSanhDay(BaiTay& bt, DanhSachBC& ds) {
-  for (auto bo = TimDay::tim(ds); bo.size() > 2; bo = TimDay::tim(ds)) bt.themSanhDay(bo);
+  for (auto bo = TimDay::tim(ds); bo.size() > 2; bo = TimDay::tim(ds))
+    bt.themSanhDay(std::move(bo));
 }
 
 void XepBo::nhatHai(BaiTay& bt, DanhSachBC& ds) {
@@ -163,6 +167,9 @@ void XepBo::nhatHai(BaiTay& bt, DanhSachBC& ds) {
 }
 
 void XepBo::nhatQuanQue(BaiTay& bt, DanhSachBC& ds) {
+  std::size_t n = 0;
+  for (const BC& c : ds) n += !c.isTrongBo && c.so != BC::HAI;
+  bt.quanLe.reserve(bt.quanLe.size() + n);
   for (const BC& c : ds)
     if (!c.isTrongBo && c.so != BC::HAI) bt.themQuanQue(c);
 }
