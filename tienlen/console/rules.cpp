@@ -8,6 +8,7 @@
 #include "tienlen/bai_dep.h"
 #include "tienlen/bai_tay.h"
 #include "tienlen/bo_bai.h"
+#include "tienlen/console/seat_rules.h"
 #include "tienlen/console/the_bai_json.h"
 #include "tienlen/kiem_tra.h"
 #include "tienlen/thang_trang.h"
@@ -103,4 +104,5 @@ void registerTienLenRules(console::Registry& r) {
   r.add(g, "KiemTraThangTrang.isThangTrang", thangTrang);
   r.add(g, "BaiDep.taoMangBai", taoMangBai);
   r.add(g, "BoBai.lBai", lBai);
+  registerTienLenSeatRules(r);
 }
