@@ -215,8 +215,8 @@ void Scheduler::invoke(const void* owner, std::string name, double delay, std::f
   Call& c = calls_.emplace(id, Call{owner, std::move(name),
                                     std::make_shared<std::function<void()>>(std::move(fn)), 0, false})
                 .first->second;
-  c.queued = enqueue(Kind::Call, id, now() + (delay > 0 ? delay : 0), delay <= 0, c.key);
-  ownerCalls_[owner].insert(id);
+  c.queued = enqueue(Kind::Call, id, now() + (delay > 0 ? delay : 0), !(delay > 0), c.key);
+  ownerCalls_[owner][c.name].insert(id);
 }
 
 void Scheduler::invokeRepeating(const void* owner, std::string name, double delay, double interval,
@@ -227,8 +227,8 @@ void Scheduler::invokeRepeating(const void* owner, std::string name, double dela
                                     std::make_shared<std::function<void()>>(std::move(fn)),
                                     interval, true})
                 .first->second;
-  c.queued = enqueue(Kind::Call, id, now() + (delay > 0 ? delay : 0), delay <= 0, c.key);
-  ownerCalls_[owner].insert(id);
+  c.queued = enqueue(Kind::Call, id, now() + (delay > 0 ? delay : 0), !(delay > 0), c.key);
+  ownerCalls_[owner][c.name].insert(id);
 }
 
 void Scheduler::runCall(std::uint64_t id) {
@@ -256,7 +256,11 @@ void Scheduler::eraseCall(std::uint64_t id) {
   if (it->second.queued) queue_.erase(it->second.key);
   auto o = ownerCalls_.find(it->second.owner);
   if (o != ownerCalls_.end()) {
-    o->second.erase(id);
+    auto n = o->second.find(it->second.name);
+    if (n != o->second.end()) {
+      n->second.erase(id);
+      if (n->second.empty()) o->second.erase(n);
+    }
     if (o->second.empty()) ownerCalls_.erase(o);
   }
   calls_.erase(it);
@@ -265,16 +269,17 @@ void Scheduler::eraseCall(std::uint64_t id) {
 void Scheduler::cancel(const void* owner, const std::string& name) {
   auto o = ownerCalls_.find(owner);
   if (o == ownerCalls_.end()) return;
-  std::vector<std::uint64_t> ids;
-  for (std::uint64_t id : o->second)
-    if (calls_.at(id).name == name) ids.push_back(id);
+  auto n = o->second.find(name);
+  if (n == o->second.end()) return;
+  std::vector<std::uint64_t> ids(n->second.begin(), n->second.end());
   for (std::uint64_t id : ids) eraseCall(id);
 }
 
 void Scheduler::cancelAll(const void* owner) {
   auto o = ownerCalls_.find(owner);
   if (o != ownerCalls_.end()) {
-    std::vector<std::uint64_t> ids(o->second.begin(), o->second.end());
+    std::vector<std::uint64_t> ids;
+    for (auto& [name, set] : o->second) ids.insert(ids.end(), set.begin(), set.end());
     for (std::uint64_t id : ids) eraseCall(id);
   }
   for (auto it = frameCallbacks_.begin(); it != frameCallbacks_.end();) {
@@ -287,10 +292,7 @@ void Scheduler::cancelAll(const void* owner) {
 
 bool Scheduler::isInvoking(const void* owner, const std::string& name) const {
   auto o = ownerCalls_.find(owner);
-  if (o == ownerCalls_.end()) return false;
-  for (std::uint64_t id : o->second)
-    if (calls_.at(id).name == name) return true;
-  return false;
+  return o != ownerCalls_.end() && o->second.count(name) > 0;  // empty sets are erased
 }
 
 bool Scheduler::isInvoking(const void* owner) const { return ownerCalls_.count(owner) > 0; }

@@ -179,7 +179,8 @@ class Scheduler {
   std::unordered_map<std::uint64_t, Call> calls_;
   std::unordered_map<std::uint64_t, RoutineRecord> routines_;
   std::map<FrameCallbackId, FrameCallback> frameCallbacks_;
-  std::unordered_map<const void*, std::unordered_set<std::uint64_t>> ownerCalls_;
+  // owner -> name -> the ids of its calls
+  std::unordered_map<const void*, std::unordered_map<std::string, std::unordered_set<std::uint64_t>>> ownerCalls_;
   std::unordered_map<const void*, std::unordered_set<std::uint64_t>> ownerRoutines_;
 };
 
