@@ -69,6 +69,7 @@ ChonCuoc::ChonCuoc(std::string name, platform::Engine& engine, ui::SceneManager&
     const std::int32_t cuoc = BAC[i];
     auto& nut = hang.add<ui::Button>(kTenNut[i], "nut_xanh", ui::Vec2{120, 80});
     nut.label().setText(HamVeString::sTien(cuoc, true));
+    nut.label().fontSize = 28;
     nut.onClick = [this, &nut, cuoc] { onClickChon(nut, cuoc); };
     nut_[i] = &nut;
   }

@@ -1,5 +1,6 @@
 #include "shell/ngon_ngu.h"
 
+#include "platform/engine.h"
 #include "shell/hang_so.h"
 
 namespace shell {
@@ -15,6 +16,10 @@ std::string apDungNgonNgu(platform::Store& store, platform::Localization& text,
   store.setString(HangSo::KEY_NGON_NGU, ngonNgu);
   text.setLanguage(ngonNgu);
   return ngonNgu;
+}
+
+std::string apDungNgonNgu(platform::Engine& engine) {
+  return apDungNgonNgu(engine.store(), engine.text(), engine.system().language);
 }
 
 }  // namespace shell

@@ -9,6 +9,10 @@
 #include "platform/localization.h"
 #include "platform/store.h"
 
+namespace platform {
+class Engine;
+}
+
 namespace shell {
 
 // "English" or "Vietnamese" stay; anything else is "English".
@@ -17,5 +21,7 @@ std::string ngonNguHopLe(std::string_view ngonNgu);
 // Applies the rule above; returns the language now in use.
 std::string apDungNgonNgu(platform::Store& store, platform::Localization& text,
                           std::string_view ngonNguHeThong);
+// The same with the engine's store, texts and the device's system language.
+std::string apDungNgonNgu(platform::Engine& engine);
 
 }  // namespace shell

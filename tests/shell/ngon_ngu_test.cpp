@@ -1,6 +1,7 @@
 // The interface language rule of the lobbies.
 #include <gtest/gtest.h>
 
+#include "platform/engine.h"
 #include "platform/localization.h"
 #include "platform/store.h"
 #include "shell/hang_so.h"
@@ -46,6 +47,16 @@ TEST(NgonNgu, DoiNgonNguThiDoiChu) {
   store.setString(shell::HangSo::KEY_NGON_NGU, "English");
   shell::apDungNgonNgu(store, text, "Vietnamese");
   EXPECT_EQ(text.get("Poupup_Tieng"), "Sound");
+}
+
+TEST(NgonNgu, TheoNgonNguCuaMay) {
+  auto engine = platform::makeHeadlessEngine();
+  engine->store().deleteAll();
+  // the headless engine's system language is English unless the store says otherwise
+  EXPECT_EQ(shell::apDungNgonNgu(*engine), engine->system().language);
+  engine->store().setString(shell::HangSo::KEY_NGON_NGU, "Vietnamese");
+  EXPECT_EQ(shell::apDungNgonNgu(*engine), "Vietnamese");
+  EXPECT_EQ(engine->text().language(), "Vietnamese");
 }
 
 }  // namespace
