@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "platform/ui/node.h"
+#include "shell/ham_he_thong.h"
 #include "shell/hang_so.h"
 #include "tienlen/bai_view.h"
 #include "tienlen/danh_sach_bai.h"
@@ -21,6 +22,9 @@
 namespace tlmn {
 
 class ChoNgoi;
+
+// The remote settings the computer player reads, copied into its table context.
+void docCauHinh(BanTinhDanh& ban);
 
 // What the seats need from the table controller.
 class BanChoiChoNgoi {
@@ -58,6 +62,9 @@ class ChoNgoi : public TayBai {
   std::string Ten;
   bool isMay;
   BanChoiChoNgoi* banChoi = nullptr;
+  // The saved profile: the person's purse, the stored bet level. None: a seat
+  // that stores nothing and takes the bet 50.
+  shell::HamHeThong* heThong = nullptr;
   virtual void ganBanChoi(BanChoiChoNgoi* ban) { banChoi = ban; }
   bool isBoLuot = false;
   bool isCong = false;
@@ -117,6 +124,7 @@ class May : public ChoNgoi {
   void capNhatTien() override;
   // Chips at table start: 26..167 times the stored bet.
   void tienLucDau(std::int64_t mucCuoc);
+  void tienLucDau();
   // A new game: chips at or below the bet are refilled to 68..167 times it.
   void vanMoi(std::int64_t mucCuoc);
   void vanMoi() override;
