@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 
 namespace platform {
@@ -61,7 +62,10 @@ std::unique_ptr<Engine> makeAppEngine(std::string storePath) {
   std::random_device rd;
   parts.seed = (static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^
                static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  return std::make_unique<Engine>(std::move(parts));
+  auto engine = std::make_unique<Engine>(std::move(parts));
+  // Where the remote settings come from: a file path or an http(s) address.
+  if (const char* src = std::getenv("VN_REMOTE_SETTINGS"); src && *src) engine->remote().setSource(src);
+  return engine;
 }
 
 }  // namespace platform

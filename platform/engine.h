@@ -99,7 +99,8 @@ class Engine {
 std::unique_ptr<Engine> makeHeadlessEngine(std::uint64_t seed = 1);
 // The app: SqliteStore at storePath (empty = defaultProfilePath()), the real
 // URL opener and web downloader, the language of the system, a seed from the
-// clock.
+// clock, remote settings from $VN_REMOTE_SETTINGS (a file or an http(s)
+// address) when it is set; the caller fetches them.
 std::unique_ptr<Engine> makeAppEngine(std::string storePath = {});
 
 }  // namespace platform

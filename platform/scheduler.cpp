@@ -185,6 +185,12 @@ bool Scheduler::fastForward() {
   return true;
 }
 
+void Scheduler::advanceToNext(double maxDt) {
+  const double limit = now() + (maxDt > 0 ? maxDt : 0);
+  const double due = nextDue();
+  advanceTo(due < limit ? due : limit);
+}
+
 void Scheduler::runUntil(double t) {
   if (inFrame_) {
     log::error("Scheduler: runUntil inside a frame; ignored");

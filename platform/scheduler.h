@@ -71,6 +71,10 @@ class Scheduler {
   bool fastForward();
   // Virtual time of the next timed event; +infinity when there is none.
   double nextDue() const;
+  // Runs one frame that ends at the next timed event or maxDt virtual seconds
+  // from now, whichever is sooner: a fast headless loop that still gives
+  // per-frame code (a turn driver) a frame at least every maxDt.
+  void advanceToNext(double maxDt);
   // Fast-forwards from event to event up to virtual time t (never past it),
   // then runs a last frame that ends exactly at t. Handy for tests and for
   // simulated play; per-frame callbacks run once per event frame.

@@ -111,15 +111,24 @@ struct SqliteStore::Db {
     sqlite3_close_v2(db);
   }
   std::string lastError() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+  int lastCode() const { return db ? (sqlite3_extended_errcode(db) & 0xff) : SQLITE_NOMEM; }
 
-  // Opens and checks the file; on failure returns the reason.
-  static std::unique_ptr<Db> open(const std::string& path, std::string& why) {
+  // Opens and checks the file; on failure returns the reason, and in badFile
+  // whether the file itself is at fault (not a database, damaged, not
+  // readable), as opposed to a passing condition (busy, locked, disk full)
+  // under which the file must be left alone.
+  static std::unique_ptr<Db> open(const std::string& path, std::string& why, bool& badFile) {
+    badFile = false;
+    auto fail = [&](Db& d) {
+      why = d.lastError();
+      const int code = d.lastCode();
+      badFile = code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_CANTOPEN ||
+                code == SQLITE_PERM || code == SQLITE_READONLY || code == SQLITE_FORMAT;
+      return nullptr;
+    };
     auto d = std::make_unique<Db>();
     int rc = sqlite3_open_v2(path.c_str(), &d->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-      why = d->lastError();
-      return nullptr;
-    }
+    if (rc != SQLITE_OK) return fail(*d);
     sqlite3_extended_result_codes(d->db, 1);
     sqlite3_busy_timeout(d->db, 2000);
     const char* setup[] = {
@@ -128,22 +137,18 @@ struct SqliteStore::Db {
         "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
     };
     for (const char* sql : setup) {
-      if (sqlite3_exec(d->db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        why = d->lastError();
-        return nullptr;
-      }
+      if (sqlite3_exec(d->db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return fail(*d);
     }
     {
       Stmt check;
       if (sqlite3_prepare_v2(d->db, "PRAGMA quick_check", -1, &check.s, nullptr) != SQLITE_OK ||
-          sqlite3_step(check.s) != SQLITE_ROW) {
-        why = d->lastError();
-        return nullptr;
-      }
+          sqlite3_step(check.s) != SQLITE_ROW)
+        return fail(*d);
       const unsigned char* res = sqlite3_column_text(check.s, 0);
       std::string verdict = res ? reinterpret_cast<const char*>(res) : "";
       if (verdict != "ok") {
         why = "integrity check: " + verdict;
+        badFile = true;
         return nullptr;
       }
     }
@@ -159,10 +164,8 @@ struct SqliteStore::Db {
         {&d->delAll, "DELETE FROM kv"},
     };
     for (auto& [st, sql] : stmts) {
-      if (sqlite3_prepare_v3(d->db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st->s, nullptr) != SQLITE_OK) {
-        why = d->lastError();
-        return nullptr;
-      }
+      if (sqlite3_prepare_v3(d->db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st->s, nullptr) != SQLITE_OK)
+        return fail(*d);
     }
     return d;
   }
@@ -171,9 +174,10 @@ struct SqliteStore::Db {
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
   namespace fs = std::filesystem;
   std::string why;
-  db_ = Db::open(path_, why);
+  bool badFile = false;
+  db_ = Db::open(path_, why, badFile);
   std::error_code ec;
-  if (!db_ && fs::exists(path_, ec)) {
+  if (!db_ && badFile && fs::exists(path_, ec)) {
     // Not a database we can use: keep the file for inspection, start afresh.
     std::string target = path_ + ".corrupt-" + stamp();
     for (int n = 1; fs::exists(target, ec); ++n) target = path_ + ".corrupt-" + stamp() + "-" + std::to_string(n);
@@ -188,7 +192,7 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
       }
       log::error("Store: " + path_ + " could not be read (" + why + "); it was moved to " + target +
                  " and a new profile was started");
-      db_ = Db::open(path_, why);
+      db_ = Db::open(path_, why, badFile);
     }
   }
   if (!db_) log::error("Store: cannot open " + path_ + " (" + why + "); values are kept for this run only");

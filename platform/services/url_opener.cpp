@@ -23,6 +23,22 @@ std::string lowerScheme(std::string_view url) {
   return {};
 }
 
+// For the log: control characters shown as \xNN, so a refused address cannot forge log lines.
+std::string printable(std::string_view url) {
+  static const char hex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : url.substr(0, 300)) {
+    if (c < 0x20 || c == 0x7f) {
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 UrlOpener::UrlOpener() : launcher_(spawnLauncher()) {}
@@ -41,7 +57,7 @@ bool UrlOpener::allowed(std::string_view url) {
 
 bool UrlOpener::open(std::string_view url) {
   if (!allowed(url)) {
-    log::error("UrlOpener: refused to open '" + std::string(url) + "' (only http, https and mailto addresses)");
+    log::error("UrlOpener: refused to open '" + printable(url) + "' (only http, https and mailto addresses)");
     return false;
   }
   if (!launcher_) return false;

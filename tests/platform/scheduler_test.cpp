@@ -183,3 +183,29 @@ TEST(Scheduler, ExceptionsInCallbacksAreLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(cap.count("'boom' threw: hong"), 1);
   EXPECT_EQ(r.fired.size(), 1u);
 }
+
+TEST(Scheduler, AdvanceToNextGivesPerFrameCodeAFrameAtLeastEveryStep) {
+  Scheduler s;
+  int frames = 0;
+  bool turnEnded = false;
+  int turns = 0;
+  // A turn driver: per-frame code starts the next delayed turn once one has ended.
+  s.onFrame(nullptr, [&](double) {
+    ++frames;
+    if (turnEnded && turns < 3) {
+      turnEnded = false;
+      s.invoke(nullptr, "turn", 2, [&] {
+        ++turns;
+        turnEnded = true;
+      });
+    }
+  });
+  turnEnded = true;
+  EXPECT_FALSE(s.fastForward());  // nothing timed is pending: fastForward alone would stall
+  for (int i = 0; i < 20 && turns < 3; ++i) s.advanceToNext(0.5);
+  EXPECT_EQ(turns, 3);
+  // Frames every 0.5 s (0.5, 1.0, ... 6.5); each turn falls on its exact time
+  // (2.5, 4.5, 6.5), two seconds after the frame that started it.
+  EXPECT_DOUBLE_EQ(s.now(), 6.5);
+  EXPECT_EQ(frames, 13);
+}

@@ -49,6 +49,8 @@ TEST(UrlOpener, HandsTheAddressToTheLauncherAsOneArgumentOrRefusesIt) {
   EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", shelly}));
   EXPECT_EQ(opener.opened(), std::vector<std::string>{shelly});
   EXPECT_EQ(cap.count("refused"), 2);
+  EXPECT_FALSE(opener.open("javascript:x\nE forged line"));
+  EXPECT_TRUE(cap.contains("javascript:x\\x0aE forged line"));
 }
 
 TEST(UrlOpener, ALauncherThatFailsIsReported) {
