@@ -28,12 +28,6 @@ std::string RemoteConfig::Default_mail() { return CaiDatTrienKhai::hienTai().fee
 
 RemoteConfig::GiaTri RemoteConfig::macDinh() {
   GiaTri g;
-  g.config_game_moc_doi = Default_config_game_moc_doi;
-  g.config_game_doi_bai = Default_config_game_doi_bai;
-  g.config_game_chiaBai = Default_config_game_chiaBai;
-  g.config_game_rate_min = Default_config_game_rate_min;
-  g.config_game_rate_max = Default_config_game_rate_max;
-  g.Binh_chon = Default_Binh_chon;
   g.ShareLink = Default_ShareLink();
   g.likeFan = Default_likeFan();
   g.mail = Default_mail();

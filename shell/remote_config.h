@@ -19,14 +19,23 @@ namespace shell {
 
 class RemoteConfig {
  public:
+  static constexpr std::int32_t Default_config_game_moc_doi = 6;
+  static constexpr std::int32_t Default_config_game_doi_bai = 12;
+  static constexpr std::int32_t Default_config_game_chiaBai = 22;
+  static constexpr std::int32_t Default_config_game_rate_min = 10;
+  static constexpr std::int32_t Default_config_game_rate_max = 100;
+  static constexpr const char* Default_Binh_chon = "Đánh Giá";
+
   // Every value at once (the order is the order capnhat() assigns them in).
+  // A default-made one holds the built-in defaults, except the addresses that
+  // come from the deployment settings (empty here; see macDinh()).
   struct GiaTri {
-    std::int32_t config_game_moc_doi = 0;
-    std::int32_t config_game_doi_bai = 0;
-    std::int32_t config_game_chiaBai = 0;
-    std::int32_t config_game_rate_min = 0;
-    std::int32_t config_game_rate_max = 0;
-    std::string Binh_chon;
+    std::int32_t config_game_moc_doi = Default_config_game_moc_doi;
+    std::int32_t config_game_doi_bai = Default_config_game_doi_bai;
+    std::int32_t config_game_chiaBai = Default_config_game_chiaBai;
+    std::int32_t config_game_rate_min = Default_config_game_rate_min;
+    std::int32_t config_game_rate_max = Default_config_game_rate_max;
+    std::string Binh_chon = Default_Binh_chon;
     std::string ShareLink;
     std::string likeFan;
     std::string quan_cao_link1, quan_cao_link2;
@@ -35,12 +44,6 @@ class RemoteConfig {
     std::string mail;
   };
 
-  static constexpr std::int32_t Default_config_game_moc_doi = 6;
-  static constexpr std::int32_t Default_config_game_doi_bai = 12;
-  static constexpr std::int32_t Default_config_game_chiaBai = 22;
-  static constexpr std::int32_t Default_config_game_rate_min = 10;
-  static constexpr std::int32_t Default_config_game_rate_max = 100;
-  static constexpr const char* Default_Binh_chon = "Đánh Giá";
   // The fan-page and feedback addresses come from the deployment settings.
   static std::string Default_ShareLink();
   static std::string Default_likeFan();
