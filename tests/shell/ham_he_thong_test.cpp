@@ -180,16 +180,24 @@ TEST_F(HamHeThongTest, CuocSoVanAvata) {
   EXPECT_EQ(heThong.mucCuoc(), 50);
 }
 
-std::string tepTam(const char* ten) {
-  std::string path = ::testing::TempDir() + "vncards_" + ten + "_" + std::to_string(::getpid()) + ".db";
-  for (const char* ext : {"", "-wal", "-shm"}) std::remove((path + ext).c_str());
-  return path;
-}
+// A database file of the test's own, removed (with its journal files) before and after.
+struct TepTam {
+  explicit TepTam(const char* ten)
+      : path(::testing::TempDir() + "vncards_" + ten + "_" + std::to_string(::getpid()) + ".db") {
+    xoa();
+  }
+  ~TepTam() { xoa(); }
+  void xoa() const {
+    for (const char* ext : {"", "-wal", "-shm"}) std::remove((path + ext).c_str());
+  }
+  const std::string path;
+};
 
 // A purse written by one process is read back by a new one: the writer ends
 // without closing its store, so only what was committed can come back.
 TEST(HamHeThongSqlite, TienGhiBoiMotTienTrinhDocLaiBoiTienTrinhMoi) {
-  const std::string path = tepTam("purse");
+  const TepTam tep("purse");
+  const std::string& path = tep.path;
   const pid_t pid = ::fork();
   ASSERT_NE(pid, -1);
   if (pid == 0) {
@@ -221,7 +229,8 @@ TEST(HamHeThongSqlite, TienGhiBoiMotTienTrinhDocLaiBoiTienTrinhMoi) {
 
 // The delete-data purse as text survives a real close and reopen.
 TEST(HamHeThongSqlite, XoaDuLieuTienMuoiNghinQuaDongMo) {
-  const std::string path = tepTam("reset");
+  const TepTam tep("reset");
+  const std::string& path = tep.path;
   {
     platform::SqliteStore s(path);
     ASSERT_TRUE(s.ok());
