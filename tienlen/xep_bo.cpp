@@ -1,6 +1,7 @@
 #include "tienlen/xep_bo.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "tienlen/sap_xep.h"
@@ -44,7 +45,7 @@ DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
 }  // namespace
 
 DanhSachBC TimTuQuy::tim(DanhSachBC& ds) {
-  int so = -1;
+  std::optional<int> so;  // none until a free card sets it
   ChiSo nhom;
   for (int i = 0; i < static_cast<int>(ds.size()) && nhom.size() < 4; ++i) {
     const BC& c = ds[i];
@@ -61,8 +62,8 @@ DanhSachBC TimTuQuy::tim(DanhSachBC& ds) {
 
 DanhSachBC TimBoThong::tim(DanhSachBC& ds) {
   ChiSo day;
-  int so = -100;  // rank of the pair being completed
-  int k = 0;      // cards of that rank in the run
+  std::optional<int> so;  // rank of the pair being completed (none at first)
+  int k = 0;              // cards of that rank in the run
   for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
     const BC& c = ds[i];
     if (c.so == BC::HAI) break;
@@ -73,7 +74,7 @@ DanhSachBC TimBoThong::tim(DanhSachBC& ds) {
         ++k;
       }
     } else if (k == 2) {
-      if (c.so == so + 1) {
+      if (c.so == *so + 1) {
         if (tuDo(c)) {
           day.them(i);
           so = c.so;
@@ -98,7 +99,7 @@ DanhSachBC TimBoThong::tim(DanhSachBC& ds) {
 }
 
 DanhSachBC TimBoDoi::tim(DanhSachBC& ds) {
-  int so = -1;
+  std::optional<int> so;  // none until a free card starts a group
   ChiSo nhom;
   for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
     const BC& c = ds[i];
@@ -117,17 +118,17 @@ DanhSachBC TimBoDoi::tim(DanhSachBC& ds) {
 }
 
 DanhSachBC TimDay::tim(DanhSachBC& ds) {
-  int d = -2;  // rank of the straight's last card
+  std::optional<int> d;  // rank of the straight's last card (none at first)
   ChiSo day;
   for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
     const BC& c = ds[i];
     if (c.so == BC::HAI) break;
-    if (c.so == d + 1) {
+    if (d && c.so == *d + 1) {
       if (tuDo(c)) {
         day.them(i);
         d = c.so;
       }
-    } else if (c.so > d + 1) {
+    } else if (!d || c.so > *d + 1) {
       if (day.size() > 2) break;
       if (tuDo(c)) {
         day.batDau(i);
