@@ -1,5 +1,6 @@
 #include "phom/tim_phom_ca.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "phom/kiem_tra_ca.h"
@@ -34,8 +35,9 @@ CacPhom cacPhomTu(std::initializer_list<const DanhSach*> melds) {
   return p;
 }
 
-// Every candidate of m's combination is extended with the disjoint melds of R in
-// order; a combination that uses the whole hand is taken at once.
+// Extends the combination with every meld of R, in order, that is disjoint from
+// all its cards; true as soon as an added meld makes it hold the whole hand (the
+// combination is then taken at once).
 bool moRong(CacPhom& cand, const std::vector<DanhSach>& R, int soBaiTrenTay) {
   for (const DanhSach& r : R) {
     if (!hopLe(cand, r)) continue;
@@ -45,7 +47,7 @@ bool moRong(CacPhom& cand, const std::vector<DanhSach>& R, int soBaiTrenTay) {
   return false;
 }
 
-// One eaten card: its melds G0 each try to pair with the others.
+// One eaten card: each of its melds (G0) is combined with the other melds (R).
 CacPhom motCayAn(const std::vector<DanhSach>& G0, const std::vector<DanhSach>& R, int soBaiTrenTay) {
   CacPhom best;
   for (const DanhSach& m : G0) {
@@ -98,8 +100,10 @@ CacPhom khongCayAn(const std::vector<DanhSach>& R, int soBaiTrenTay) {
 bool TimPhomCa::KiemTraVaThemVaoTrongPhom(DanhSach& hand, std::span<const int> positions,
                                           std::vector<DanhSach>& candidates) {
   int soCayAn = 0;
-  for (int p : positions)
+  for (int p : positions) {
+    if (p < 0 || p >= static_cast<int>(hand.size())) return false;
     if (hand[p].isCayAn) ++soCayAn;
+  }
   if (soCayAn > 1) return false;
   DanhSach meld;
   meld.reserve(positions.size());
