@@ -34,6 +34,7 @@ class Routine {
     Scheduler* scheduler = nullptr;
     std::uint64_t rootId = 0;                 // the started routine this frame belongs to
     std::coroutine_handle<> continuation;     // the parent awaiting this child, if any
+    bool inlineStart = false;                 // running inside the parent's co_await
     std::exception_ptr exception;
 
     Routine get_return_object() {
@@ -43,7 +44,10 @@ class Routine {
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
       std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-        if (auto c = h.promise().continuation) return c;
+        // A child that ends before its first wait returns into its parent's
+        // co_await; one that waited hands control back to the parent here.
+        promise_type& p = h.promise();
+        if (p.continuation && !p.inlineStart) return p.continuation;
         return std::noop_coroutine();
       }
       void await_resume() noexcept {}
@@ -80,7 +84,10 @@ class Routine {
     ChildAwaiter(ChildAwaiter&& o) noexcept : child(o.child) { o.child = {}; }
     ChildAwaiter(const ChildAwaiter&) = delete;
     bool await_ready() const noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    // Runs the child at once; the parent stays suspended only if the child
+    // waits. (Running it inline rather than by symmetric transfer keeps the
+    // stack flat for loops of children that end at once, even at -O0.)
+    bool await_suspend(Handle parent);
     void await_resume();
   };
   ChildAwaiter operator co_await() && { return ChildAwaiter(release()); }

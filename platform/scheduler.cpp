@@ -49,12 +49,15 @@ Routine::ChildAwaiter::~ChildAwaiter() {
   if (child) child.destroy();
 }
 
-std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
   promise_type& c = child.promise();
   c.scheduler = parent.promise().scheduler;
   c.rootId = parent.promise().rootId;
   c.continuation = parent;
-  return child;  // the child starts now, in the parent's place
+  c.inlineStart = true;
+  child.resume();  // up to its first wait, or to its end
+  c.inlineStart = false;
+  return !child.done();
 }
 
 void Routine::ChildAwaiter::await_resume() {

@@ -273,3 +273,43 @@ TEST(Routine, DestroyingTheSchedulerDestroysSuspendedFrames) {
   }
   EXPECT_EQ(Probe::alive, 0);
 }
+
+namespace {
+Routine immediate(int& n) {
+  ++n;
+  co_return;
+}
+Routine manyChildren(int& n, int count) {
+  for (int i = 0; i < count; ++i) co_await immediate(n);
+  co_await wait(1);
+  ++n;
+}
+Routine frameWaiter(Trace& t, const char* name) {
+  co_await nextFrame();
+  t.push_back(name);
+}
+}  // namespace
+
+TEST(Routine, ChildrenThatEndAtOnceRunInPlace) {
+  Scheduler s;
+  int n = 0;
+  s.start(nullptr, manyChildren(n, 1000000));
+  EXPECT_EQ(n, 1000000);
+  s.runUntil(1);
+  EXPECT_EQ(n, 1000001);
+}
+
+TEST(Routine, NextFrameWaitersStoppedOrStartedDuringAFrame) {
+  Scheduler s;
+  Trace t;
+  RoutineHandle doomed = s.start(nullptr, frameWaiter(t, "doomed"));
+  s.start(nullptr, frameWaiter(t, "kept"));
+  s.onFrame(nullptr, [&](double) {
+    s.stop(doomed);  // before the next-frame waiters of this frame run
+    if (s.frameCount() == 1) s.start(nullptr, frameWaiter(t, "late"));  // waits for frame 2
+  });
+  s.frame(0.1);
+  EXPECT_EQ(t, Trace{"kept"});
+  s.frame(0.1);
+  EXPECT_EQ(t, (Trace{"kept", "late"}));
+}
