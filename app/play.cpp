@@ -8,6 +8,7 @@
 #include "app/verbs.h"
 #include "platform/log.h"
 #include "platform/sdl/audio.h"
+#include "platform/ui/atlas.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ int playWindow() {
   f.engine->setAudio(std::make_unique<platform::sdl::SdlAudio>());
   f.setUp();
   f.renderer->prepareAtlas();
+  f.window->setIcon(platform::ui::Atlas::instance().render("bieu_tuong"));
   platform::log::info(std::string("renderer ") + f.window->rendererName());
 
   f.scenes->load("SanhCho");

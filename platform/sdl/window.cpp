@@ -86,6 +86,15 @@ void Window::present() {
   if (window_) SDL_RenderPresent(renderer_);
 }
 
+void Window::setIcon(const ui::Canvas& c) {
+  if (!window_ || c.width() <= 0) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(c.pixels()), c.width(), c.height(), 32,
+                                                      c.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return;
+  SDL_SetWindowIcon(window_, s);
+  SDL_FreeSurface(s);
+}
+
 ui::Vec2 Window::toDesign(float x, float y) const {
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/scene.h"
 
@@ -52,6 +53,8 @@ class Window {
   bool software() const { return software_; }
   const char* rendererName() const;
   void present();
+  // the window's icon (a no-op for the window-less target)
+  void setIcon(const ui::Canvas& picture);
 
   // Hands every waiting event to the scenes; false once the window is closed.
   bool pump(ui::SceneManager& scenes);

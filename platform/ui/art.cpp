@@ -194,6 +194,11 @@ void registerBuiltIns() {
   a.add("chip_xanh", 64, 64, [](Canvas& c) { chip(c, rgb(0x1f6fb5)); });
   a.add("chip_den", 64, 64, [](Canvas& c) { chip(c, rgb(0x2b2b2b)); });
   a.add("chip_vang", 64, 64, [](Canvas& c) { chip(c, rgb(0xd49a1e)); });
+  a.add("bieu_tuong", 64, 64, [](Canvas& c) {
+    c.fillCircle(32, 32, 31, Paint(kGoldLight, kGoldDark));
+    c.fillCircle(32, 32, 27, Paint(shade(kFelt, 1.3f), kFeltDark));
+    c.drawSuit(Suit::Spade, 32, 33, 32, kCream);
+  });
   a.add("mat_sau", kCardWidth, kCardHeight, [](Canvas& c) { cardBack(c, rgb(0xb3261e), rgb(0xffd2c2)); });
   a.add("mat_sau_xanh", kCardWidth, kCardHeight, [](Canvas& c) { cardBack(c, rgb(0x1d4f91), rgb(0xc8dcff)); });
 }

@@ -9,7 +9,7 @@
 // gold frame), "bang_toi" (dark glass, toasts), "bang_game" (a lobby tile),
 // "thanh_tren" (the top bar), avatars "avata1".."avata5", chips "chip_do",
 // "chip_xanh", "chip_den", "chip_vang", card backs "mat_sau" (red) and
-// "mat_sau_xanh" (blue).
+// "mat_sau_xanh" (blue), the window icon "bieu_tuong".
 #include <string>
 
 #include "platform/ui/canvas.h"

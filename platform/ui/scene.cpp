@@ -132,6 +132,13 @@ void SceneManager::frame(double realDt) {
   if (current_) relayoutGrids(current_->root());
 }
 
+bool SceneManager::fastForward() {
+  applyPending();
+  const bool ran = engine_.scheduler().fastForward();
+  if (current_) relayoutGrids(current_->root());
+  return ran;
+}
+
 void SceneManager::back() {
   if (!current_) return;
   auto& bs = current_->behaviours_;

@@ -133,6 +133,9 @@ class SceneManager {
   // One frame: a pending load, then the engine's frame (calls, routines,
   // behaviours' updates), then grids are laid out again.
   void frame(double realDt);
+  // A pending load, then a jump of the clock to the next timed event (see
+  // Scheduler::fastForward); false when nothing timed is left.
+  bool fastForward();
 
   // Events from the window.
   void back();

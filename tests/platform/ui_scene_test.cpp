@@ -165,3 +165,14 @@ TEST(UiScene, LabelsFollowTheLanguage) {
   EXPECT_EQ(title->text, f.engine->text().get("SanhCho_TieuDe"));
   ui::Label::setLookup({});
 }
+
+TEST(UiScene, FastForwardRunsABusySceneThroughAMinuteOfVirtualTime) {
+  Fixture f;
+  f.scenes.load("A");
+  while (f.engine->scheduler().now() < 60 - 1e-9) ASSERT_TRUE(f.scenes.fastForward());
+  EXPECT_EQ(f.scenes.current()->name(), "A");
+  EXPECT_EQ(f.a.calls, 600);         // every 0.1 s from 0.1 to 60
+  EXPECT_EQ(f.a.routineSteps, 601);  // once at start, then every 0.1 s
+  EXPECT_EQ(f.a.events, std::vector<std::string>{"later"});
+  EXPECT_FLOAT_EQ(f.scenes.current()->root().find("Card")->position.x, 300);  // its 10 s tween is done
+}
