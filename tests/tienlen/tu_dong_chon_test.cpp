@@ -83,6 +83,9 @@ TEST(TudongChon, AnsweringEveryShape) {
       {"6t,7t,8t,8c,Jb", "Jb", "", "5b,6b,7b", ""},
       {"5t,6t,7c", "5t", "", "5b,6b,7r", "5t,6t,7c"},
       {"5t,6t,7t", "5t", "", "5b,6b,7r", ""},
+      // the tapped 7t would lower the top below the table's 7r: nothing proposed
+      {"5t,6t,7t,7c", "7t", "", "5b,6b,7r", ""},
+      {"5t,6t,7t,7c", "6t", "", "5b,6b,7r", "5t,6t,7c"},
       // three consecutive pairs: a higher run, else four of a kind
       {"4r,4c,5r,5c,6b,6t,9b", "5c", "", "3b,3t,4b,4t,5b,5t", "4r,4c,5r,5c,6b,6t"},
       {"9b,9t,9r,9c", "9b", "", "3b,3t,4b,4t,5b,5t", "9b,9t,9r,9c"},
