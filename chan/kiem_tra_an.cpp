@@ -84,4 +84,12 @@ int KiemTraDanh::kiemTraDanh(const Card& baiDanh, const DsBai& cuaTren, const Ba
   return -1;
 }
 
+std::optional<Card> KiemTraDanh::tuDanh(const std::optional<Card>& baiChon, const DsBai& cuaTren,
+                                        const BaiCuaCho& cho) {
+  if (baiChon && kiemTraDanh(*baiChon, cuaTren, cho) == -1) return baiChon;
+  for (auto it = cho.lBaiTrenTay.rbegin(); it != cho.lBaiTrenTay.rend(); ++it)
+    if (kiemTraDanh(*it, cuaTren, cho) == -1) return *it;
+  return std::nullopt;
+}
+
 }  // namespace Chan

@@ -1,6 +1,8 @@
 #pragma once
 // Whether a seat may eat the card on the table with a card of its hand, and
 // whether it may discard a card: -1 when allowed, else the first rule error (Loi).
+#include <optional>
+
 #include "chan/card.h"
 
 namespace Chan {
@@ -22,6 +24,10 @@ int kiemTraAn(const Card& baiAn, const Card& baiChon, const BaiCuaCho& cho, cons
 
 namespace KiemTraDanh {
 int kiemTraDanh(const Card& baiDanh, const DsBai& cuaTren, const BaiCuaCho& cho);
+// The human's automatic discard when time runs out: the selected card when it may
+// be discarded, otherwise the allowed card nearest the end of the hand (in analysed
+// order a single, lowest first); nothing when no card may be discarded.
+std::optional<Card> tuDanh(const std::optional<Card>& baiChon, const DsBai& cuaTren, const BaiCuaCho& cho);
 }  // namespace KiemTraDanh
 
 }  // namespace Chan
