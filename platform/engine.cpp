@@ -55,7 +55,8 @@ std::unique_ptr<Engine> makeHeadlessEngine(std::uint64_t seed) {
 
 std::unique_ptr<Engine> makeAppEngine(std::string storePath) {
   EngineParts parts;
-  parts.store = std::make_unique<SqliteStore>(storePath.empty() ? defaultProfilePath() : std::move(storePath));
+  parts.store =
+      std::make_unique<SqliteStore>(storePath.empty() ? defaultProfilePath() : std::move(storePath));
   parts.urls = std::make_unique<UrlOpener>();
   parts.web = std::make_unique<CurlWeb>();
   parts.system = SystemInfo::fromEnvironment();

@@ -42,8 +42,8 @@ struct EngineParts {
   std::unique_ptr<SocialNetwork> social;
   std::unique_ptr<AppBridge> apps;
   SystemInfo system;
-  std::string langDir;        // empty: assetsDir() + "/lang"
-  std::uint64_t seed = 1;     // the first seed nextSeed() derives from
+  std::string langDir;     // empty: assetsDir() + "/lang"
+  std::uint64_t seed = 1;  // the first seed nextSeed() derives from
 };
 
 class Engine {

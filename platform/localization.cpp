@@ -19,7 +19,8 @@ std::string assetsDir() {
 #endif
 }
 
-Localization::Localization(std::string langDir) : dir_(langDir.empty() ? assetsDir() + "/lang" : std::move(langDir)) {
+Localization::Localization(std::string langDir)
+    : dir_(langDir.empty() ? assetsDir() + "/lang" : std::move(langDir)) {
   load("en", texts_);
 }
 
@@ -75,7 +76,9 @@ bool Localization::setLanguage(std::string_view language) {
   return good;
 }
 
-bool Localization::has(std::string_view key) const { return texts_.count(std::string(key)) > 0; }
+bool Localization::has(std::string_view key) const {
+  return texts_.count(std::string(key)) > 0;
+}
 
 std::string Localization::get(std::string_view key) const {
   auto it = texts_.find(std::string(key));

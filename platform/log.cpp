@@ -25,16 +25,20 @@ void write(Level level, std::string_view text) {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);
   if (r.echo) {
-    std::fprintf(stderr, "%s %.*s\n", level == Level::Error ? "E" : "I",
-                 static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "%s %.*s\n", level == Level::Error ? "E" : "I", static_cast<int>(text.size()),
+                 text.data());
   }
   for (auto& [id, sink] : r.sinks) sink(level, text);
 }
 
 }  // namespace
 
-void info(std::string_view text) { write(Level::Info, text); }
-void error(std::string_view text) { write(Level::Error, text); }
+void info(std::string_view text) {
+  write(Level::Info, text);
+}
+void error(std::string_view text) {
+  write(Level::Error, text);
+}
 
 bool errorOnce(std::string_view key, std::string_view text) {
   {

@@ -32,14 +32,12 @@ class Routine {
  public:
   struct promise_type {
     Scheduler* scheduler = nullptr;
-    std::uint64_t rootId = 0;                 // the started routine this frame belongs to
-    std::coroutine_handle<> continuation;     // the parent awaiting this child, if any
-    bool inlineStart = false;                 // running inside the parent's co_await
+    std::uint64_t rootId = 0;              // the started routine this frame belongs to
+    std::coroutine_handle<> continuation;  // the parent awaiting this child, if any
+    bool inlineStart = false;              // running inside the parent's co_await
     std::exception_ptr exception;
 
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
@@ -104,7 +102,9 @@ struct WaitAwaiter {
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };
-inline WaitAwaiter wait(double seconds) { return WaitAwaiter{seconds}; }
+inline WaitAwaiter wait(double seconds) {
+  return WaitAwaiter{seconds};
+}
 
 // `co_await nextFrame()`: resumes in the next frame, after its per-frame callbacks.
 struct NextFrameAwaiter {
@@ -112,7 +112,9 @@ struct NextFrameAwaiter {
   void await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };
-inline NextFrameAwaiter nextFrame() { return {}; }
+inline NextFrameAwaiter nextFrame() {
+  return {};
+}
 
 // Identifies a started routine; stays safe to use after the routine has ended.
 struct RoutineHandle {

@@ -98,7 +98,9 @@ bool Scheduler::enqueue(Kind kind, std::uint64_t id, double due, bool zeroDelay,
   return true;
 }
 
-void Scheduler::frame(double realDt) { advanceTo(now() + clock_.scaled(realDt)); }
+void Scheduler::frame(double realDt) {
+  advanceTo(now() + clock_.scaled(realDt));
+}
 
 void Scheduler::advanceTo(double target) {
   if (inFrame_) {
@@ -221,8 +223,9 @@ void Scheduler::runFrames(double t, double step) {
 void Scheduler::invoke(const void* owner, std::string name, double delay, std::function<void()> fn) {
   if (!fn || destroying_) return;
   const std::uint64_t id = ++lastId_;
-  Call& c = calls_.emplace(id, Call{owner, std::move(name),
-                                    std::make_shared<std::function<void()>>(std::move(fn)), 0, false})
+  Call& c = calls_
+                .emplace(id, Call{owner, std::move(name),
+                                  std::make_shared<std::function<void()>>(std::move(fn)), 0, false})
                 .first->second;
   c.queued = enqueue(Kind::Call, id, now() + (delay > 0 ? delay : 0), !(delay > 0), c.key);
   ownerCalls_[owner][c.name].insert(id);
@@ -232,9 +235,9 @@ void Scheduler::invokeRepeating(const void* owner, std::string name, double dela
                                 std::function<void()> fn) {
   if (!fn || destroying_) return;
   const std::uint64_t id = ++lastId_;
-  Call& c = calls_.emplace(id, Call{owner, std::move(name),
-                                    std::make_shared<std::function<void()>>(std::move(fn)),
-                                    interval, true})
+  Call& c = calls_
+                .emplace(id, Call{owner, std::move(name),
+                                  std::make_shared<std::function<void()>>(std::move(fn)), interval, true})
                 .first->second;
   c.queued = enqueue(Kind::Call, id, now() + (delay > 0 ? delay : 0), !(delay > 0), c.key);
   ownerCalls_[owner][c.name].insert(id);
@@ -304,17 +307,21 @@ bool Scheduler::isInvoking(const void* owner, const std::string& name) const {
   return o != ownerCalls_.end() && o->second.count(name) > 0;  // empty sets are erased
 }
 
-bool Scheduler::isInvoking(const void* owner) const { return ownerCalls_.count(owner) > 0; }
+bool Scheduler::isInvoking(const void* owner) const {
+  return ownerCalls_.count(owner) > 0;
+}
 
 FrameCallbackId Scheduler::onFrame(const void* owner, std::function<void(double dt)> fn) {
   if (!fn || destroying_) return 0;
   const FrameCallbackId id = ++lastId_;
-  frameCallbacks_.emplace(
-      id, FrameCallback{owner, std::make_shared<std::function<void(double)>>(std::move(fn))});
+  frameCallbacks_.emplace(id,
+                          FrameCallback{owner, std::make_shared<std::function<void(double)>>(std::move(fn))});
   return id;
 }
 
-void Scheduler::removeFrameCallback(FrameCallbackId id) { frameCallbacks_.erase(id); }
+void Scheduler::removeFrameCallback(FrameCallbackId id) {
+  frameCallbacks_.erase(id);
+}
 
 // ---------------------------------------------------------------- routines
 

@@ -178,13 +178,14 @@ class Scheduler {
   bool destroying_ = false;
 
   std::map<Key, Entry> queue_;
-  std::vector<Entry> parked_;          // zero-delay events made during a frame
+  std::vector<Entry> parked_;  // zero-delay events made during a frame
   std::vector<std::uint64_t> frameWaiters_;
   std::unordered_map<std::uint64_t, Call> calls_;
   std::unordered_map<std::uint64_t, RoutineRecord> routines_;
   std::map<FrameCallbackId, FrameCallback> frameCallbacks_;
   // owner -> name -> the ids of its calls
-  std::unordered_map<const void*, std::unordered_map<std::string, std::unordered_set<std::uint64_t>>> ownerCalls_;
+  std::unordered_map<const void*, std::unordered_map<std::string, std::unordered_set<std::uint64_t>>>
+      ownerCalls_;
   std::unordered_map<const void*, std::unordered_set<std::uint64_t>> ownerRoutines_;
 };
 

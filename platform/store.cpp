@@ -47,7 +47,9 @@ bool MemoryStore::setString(std::string_view key, std::string_view value) {
   return true;
 }
 
-bool MemoryStore::hasKey(std::string_view key) { return values_.find(key) != values_.end(); }
+bool MemoryStore::hasKey(std::string_view key) {
+  return values_.find(key) != values_.end();
+}
 
 bool MemoryStore::deleteKey(std::string_view key) {
   auto it = values_.find(key);
@@ -180,7 +182,8 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
   if (!db_ && badFile && fs::exists(path_, ec)) {
     // Not a database we can use: keep the file for inspection, start afresh.
     std::string target = path_ + ".corrupt-" + stamp();
-    for (int n = 1; fs::exists(target, ec); ++n) target = path_ + ".corrupt-" + stamp() + "-" + std::to_string(n);
+    for (int n = 1; fs::exists(target, ec); ++n)
+      target = path_ + ".corrupt-" + stamp() + "-" + std::to_string(n);
     fs::rename(path_, target, ec);
     if (ec) {
       log::error("Store: cannot open " + path_ + " (" + why + ") nor move it aside: " + ec.message());
@@ -200,7 +203,9 @@ SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
 
 SqliteStore::~SqliteStore() = default;
 
-bool SqliteStore::ok() const { return db_ != nullptr; }
+bool SqliteStore::ok() const {
+  return db_ != nullptr;
+}
 
 std::int64_t SqliteStore::getInt(std::string_view key, std::int64_t def) {
   if (!db_) return fallback_.getInt(key, def);
@@ -229,7 +234,8 @@ std::string SqliteStore::getString(std::string_view key, std::string_view def) {
   }
   if (sqlite3_column_type(u.get(), 0) == SQLITE_TEXT) {
     const unsigned char* p = sqlite3_column_text(u.get(), 0);
-    return std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(u.get(), 0)));
+    return std::string(reinterpret_cast<const char*>(p),
+                       static_cast<std::size_t>(sqlite3_column_bytes(u.get(), 0)));
   }
   logWrongType(key, false);
   return std::string(def);

@@ -66,7 +66,7 @@ class SqliteStore : public Store {
   bool deleteKey(std::string_view key) override;
   bool deleteAll() override;
 
-  bool ok() const;                             // backed by the file
+  bool ok() const;  // backed by the file
   const std::string& path() const { return path_; }
   const std::string& movedAside() const { return movedAside_; }  // where a bad file went, or ""
 

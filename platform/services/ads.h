@@ -44,7 +44,7 @@ class OfflineAds : public Ads {
   void showBanner() override { bannerWanted_ = true; }
   void hideBanner() override { bannerWanted_ = false; }
   bool bannerVisible() const override { return false; }  // nothing to show
-  bool bannerWanted() const { return bannerWanted_; }     // what the game asked last
+  bool bannerWanted() const { return bannerWanted_; }    // what the game asked last
   bool rewardedVideoAvailable() const override { return false; }
   bool showRewardedVideo() override;
 

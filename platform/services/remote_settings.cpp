@@ -69,7 +69,9 @@ RemoteSettingsResult RemoteSettings::take(std::string_view jsonText) {
   return r;
 }
 
-void RemoteSettings::finish(const RemoteSettingsResult& r) { completed_.fire(r); }
+void RemoteSettings::finish(const RemoteSettingsResult& r) {
+  completed_.fire(r);
+}
 
 const nlohmann::json* RemoteSettings::find(std::string_view key) const {
   auto it = values_.find(key);
@@ -116,6 +118,8 @@ std::string RemoteSettings::getString(std::string_view key, std::string_view def
   return std::string(def);
 }
 
-bool RemoteSettings::has(std::string_view key) const { return find(key) != nullptr; }
+bool RemoteSettings::has(std::string_view key) const {
+  return find(key) != nullptr;
+}
 
 }  // namespace platform

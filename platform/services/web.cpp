@@ -66,7 +66,9 @@ int OfflineWeb::poll() {
   return static_cast<int>(items.size());
 }
 
-std::size_t OfflineWeb::pending() const { return items_.size(); }
+std::size_t OfflineWeb::pending() const {
+  return items_.size();
+}
 
 // ---------------------------------------------------------------- CurlWeb
 
@@ -154,7 +156,8 @@ struct CurlWeb::Impl {
     active.insert(e);
   }
 
-  void deliver(WebRequestId id, const std::string& url, long status, std::string error, std::string bytes = {}) {
+  void deliver(WebRequestId id, const std::string& url, long status, std::string error,
+               std::string bytes = {}) {
     WebResult r;
     r.url = url;
     r.status = status;
@@ -249,7 +252,9 @@ WebRequestId CurlWeb::fetch(std::string url, Callback done) {
   return id;
 }
 
-void CurlWeb::cancel(WebRequestId id) { impl_->callbacks.erase(id); }
+void CurlWeb::cancel(WebRequestId id) {
+  impl_->callbacks.erase(id);
+}
 
 int CurlWeb::poll() {
   std::vector<std::pair<WebRequestId, WebResult>> results;
@@ -270,7 +275,9 @@ int CurlWeb::poll() {
   return ran;
 }
 
-std::size_t CurlWeb::pending() const { return impl_->callbacks.size(); }
+std::size_t CurlWeb::pending() const {
+  return impl_->callbacks.size();
+}
 
 bool CurlWeb::waitForResult(long timeoutMs) {
   std::unique_lock lock(impl_->mutex);

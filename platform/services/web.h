@@ -17,9 +17,9 @@ namespace platform {
 
 struct WebResult {
   std::string url;
-  long status = 0;      // HTTP status, 0 when none came back
-  std::string bytes;    // the body, on success
-  std::string error;    // empty on success, else a readable reason
+  long status = 0;    // HTTP status, 0 when none came back
+  std::string bytes;  // the body, on success
+  std::string error;  // empty on success, else a readable reason
   bool ok() const { return error.empty(); }
 };
 

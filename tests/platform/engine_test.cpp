@@ -22,7 +22,7 @@ TEST(Engine, HeadlessEngineRunsOnTheVirtualClockWithOfflineServices) {
   EXPECT_TRUE(e->store().setInt("key_tien_nguoi_choi", 5000));
   EXPECT_EQ(e->store().getInt("key_tien_nguoi_choi", 0), 5000);
   EXPECT_EQ(e->text().language(), "English");
-  EXPECT_TRUE(e->text().has("ThongBao_KhongDuTien"));  // the shipped English table
+  EXPECT_TRUE(e->text().has("ThongBao_KhongDuTien"));      // the shipped English table
   EXPECT_TRUE(e->urls().open("https://example.com/fan"));  // recorded, nothing is started
   EXPECT_EQ(e->urls().opened().size(), 1u);
   EXPECT_FALSE(e->ads().rewardedVideoAvailable());

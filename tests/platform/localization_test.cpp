@@ -12,13 +12,16 @@
 using platform::Localization;
 
 namespace {
-void write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+void write(const std::string& path, const std::string& text) {
+  std::ofstream(path) << text;
+}
 
 struct Lang : ::testing::Test {
   TempDir dir;
   void SetUp() override {
     platform::log::resetOnce();
-    write(dir.file("en.json"), R"({"ThongBao_NhanQua": "You got {0} chips", "Hai": "{1} and {0}, {1} again", "So": 5})");
+    write(dir.file("en.json"),
+          R"({"ThongBao_NhanQua": "You got {0} chips", "Hai": "{1} and {0}, {1} again", "So": 5})");
     write(dir.file("vi.json"), R"({"ThongBao_NhanQua": "Bạn nhận được {0} chip"})");
   }
 };
@@ -46,7 +49,8 @@ TEST_F(Lang, FillsPlaceholders) {
     const char* want;
   };
   for (const Case& c : {Case{"{0}{0}", {"x"}, "xx"}, Case{"{2} left", {"a"}, "{2} left"},
-                        Case{"{} {x} {0", {"a"}, "{} {x} {0"}, Case{"{10}", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}, "ten"},
+                        Case{"{} {x} {0", {"a"}, "{} {x} {0"},
+                        Case{"{10}", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}, "ten"},
                         Case{"{0}", {"{1}", "no"}, "{1}"}, Case{"", {}, ""}}) {
     EXPECT_EQ(Localization::fill(c.pattern, c.args), c.want) << c.pattern;
   }

@@ -24,7 +24,9 @@ struct Probe {
 
 using Trace = std::vector<std::string>;
 
-std::string at(const Scheduler& s, const char* what) { return std::string(what) + "@" + std::to_string(s.now()).substr(0, 4); }
+std::string at(const Scheduler& s, const char* what) {
+  return std::string(what) + "@" + std::to_string(s.now()).substr(0, 4);
+}
 
 Routine chiaBai(Scheduler& s, Trace& t, int cards, double gap) {
   Probe p;

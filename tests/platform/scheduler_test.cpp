@@ -15,7 +15,9 @@ struct Fired {
   double at;
   bool operator==(const Fired&) const = default;
 };
-void PrintTo(const Fired& f, std::ostream* os) { *os << f.name << "@" << f.at; }
+void PrintTo(const Fired& f, std::ostream* os) {
+  *os << f.name << "@" << f.at;
+}
 
 struct Recorder {
   Scheduler& s;
@@ -41,7 +43,7 @@ TEST(Scheduler, DelayedAndRepeatedCallsFireAtTheirVirtualTimesInOrder) {
   s.frame(0.2);
   EXPECT_TRUE(r.fired.empty());
   s.frame(1.6);  // one long frame still runs each call at its own time
-  const std::vector<Fired> want = {{"R", 0.25}, {"B", 0.5}, {"R", 0.75}, {"A", 1.0},
+  const std::vector<Fired> want = {{"R", 0.25}, {"B", 0.5},  {"R", 0.75}, {"A", 1.0},
                                    {"C", 1.0},  {"R", 1.25}, {"R", 1.75}};
   EXPECT_EQ(r.fired, want);
   EXPECT_DOUBLE_EQ(s.now(), 1.8);

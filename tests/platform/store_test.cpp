@@ -163,7 +163,8 @@ TEST(Store, SqliteKeepsEveryCommittedWriteAcrossASigkill) {
 
 namespace {
 void garbage(const std::string& path, std::size_t at, std::size_t n, bool truncate) {
-  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary | (truncate ? std::ios::trunc : std::ios::openmode{}));
+  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary |
+                           (truncate ? std::ios::trunc : std::ios::openmode{}));
   ASSERT_TRUE(f);
   std::mt19937 gen(7);
   f.seekp(static_cast<std::streamoff>(at));
