@@ -94,6 +94,38 @@ void Bai::onClick() {
   else hang->huyChon(*this);
 }
 
+std::string TaoBai::tenChat(int chat) {
+  static const char* TEN[] = {"bich", "tep", "ro", "co"};
+  return chat >= 0 && chat <= 3 ? TEN[chat] : "";
+}
+
+std::string TaoBai::chuSo(int so) {
+  static const char* CHU[] = {"3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2"};
+  return so >= 1 && so <= 13 ? CHU[so - 1] : "";
+}
+
+std::string TaoBai::mau(int chat) { return chat == 2 || chat == 3 ? "o" : "d"; }
+
+std::string TaoBai::chatNho(int chat) { return "card-" + tenChat(chat) + "-b"; }
+
+std::string TaoBai::kyHieuSo(int so, int chat) { return chuSo(so) + mau(chat); }
+
+std::string TaoBai::hinhGiua(int so, int chat) {
+  if (so >= 9 && so <= 11) return "card_" + chuSo(so) + "_" + mau(chat);
+  return "card-" + tenChat(chat);
+}
+
+void TaoBai::ghep(Bai& v) {
+  for (const char* ten : {"ChatNho", "So", "Giua"})
+    if (auto* cu = v.matNgua->find(ten)) v.matNgua->destroyChild(*cu);
+  auto& nho = v.matNgua->add<platform::ui::Sprite>("ChatNho", chatNho(v.chat));
+  nho.depth = 1;
+  auto& so = v.matNgua->add<platform::ui::Sprite>("So", kyHieuSo(v.so, v.chat));
+  so.depth = 2;
+  auto& giua = v.matNgua->add<platform::ui::Sprite>("Giua", hinhGiua(v.so, v.chat));
+  giua.depth = 3;
+}
+
 void Bai::setNenY(float y) { matNgua->position.y = y; }
 
 }  // namespace tlmn

@@ -11,6 +11,22 @@
 namespace tlmn {
 
 class DanhSachBai;
+class Bai;
+
+// Composing a face from parts, for card art that is drawn from pieces rather
+// than one picture per card: the small suit, the rank symbol, and the centre
+// symbol (3 to 10, ace, two) or the court picture (jack, queen, king).
+struct TaoBai {
+  static std::string tenChat(int chat);          // "bich", "tep", "ro", "co"
+  static std::string chuSo(int so);              // "3".."10", "J", "Q", "K", "A", "2"
+  static std::string mau(int chat);              // "d" spades and clubs, "o" diamonds and hearts
+  static std::string chatNho(int chat);          // "card-" + suit + "-b"
+  static std::string kyHieuSo(int so, int chat); // rank text + colour letter: "Qo"
+  static std::string hinhGiua(int so, int chat); // "card-co" or "card_Q_o"
+  // Adds the parts under the view's face: small suit at +1, rank symbol at +2,
+  // centre symbol or picture at +3 above the face (the mark stays at +4).
+  static void ghep(Bai& view);
+};
 
 class Bai : public platform::ui::Node, public BC {
  public:

@@ -165,6 +165,26 @@ TEST(BaiView, FaceNamesLayersAndSelection) {
   EXPECT_TRUE(v.clickable());
 }
 
+TEST(BaiView, FaceFromParts) {
+  EXPECT_EQ(tlmn::TaoBai::hinhGiua(10, 3), "card_Q_o");
+  EXPECT_EQ(tlmn::TaoBai::hinhGiua(9, 0), "card_J_d");
+  EXPECT_EQ(tlmn::TaoBai::hinhGiua(12, 1), "card-tep");
+  EXPECT_EQ(tlmn::TaoBai::kyHieuSo(8, 2), "10o");
+  EXPECT_EQ(tlmn::TaoBai::kyHieuSo(13, 1), "2d");
+  EXPECT_EQ(tlmn::TaoBai::chatNho(0), "card-bich-b");
+  ui::Node root;
+  tlmn::Bai& v = root.add<tlmn::Bai>(BC(11, 2));
+  tlmn::TaoBai::ghep(v);
+  tlmn::TaoBai::ghep(v);  // composing twice leaves one set of parts
+  v.Depth(10);
+  ASSERT_NE(v.find("Giua"), nullptr);
+  EXPECT_EQ(static_cast<ui::Sprite*>(v.find("Giua"))->sprite, "card_K_o");
+  EXPECT_EQ(v.find("ChatNho")->worldDepth(), 11);
+  EXPECT_EQ(v.find("So")->worldDepth(), 12);
+  EXPECT_EQ(v.find("Giua")->worldDepth(), 13);
+  EXPECT_EQ(v.matNgua->children().size(), 4u);  // the hit area and three parts
+}
+
 TEST_F(Ghe, RowWidensAsTheHandShrinks) {
   ban.datBan("");
   chia("3b,4t,5r,6c,7b,8t,9r,Tc,Jb,Qt,Kr,Ac,2b");
