@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "phom/console/rules.h"
+#include "platform/random.h"
 
 using console::json;
 
@@ -73,4 +74,38 @@ TEST(PhomConsole, BadInputGetsAnErrorNamingIt) {
     ASSERT_TRUE(a.contains("error")) << c.fn << " " << c.args.dump() << " -> " << a.dump();
     EXPECT_NE(a["error"].get<std::string>().find(c.fragment), std::string::npos) << a.dump();
   }
+}
+
+// Random queries of every served function: each answer is a JSON object, an
+// answer or an error, and nothing crashes.
+TEST(PhomConsole, RandomQueriesNeverBreakTheConsole) {
+  console::Registry r;
+  registerPhomRules(r);
+  platform::Random rng(9);
+  const char* fns[] = {"TimTatCaPhomCoTheCo", "TimPhom", "TimCa", "SapXepPhomCa", "KiemTraPhom.IsPhomDoc",
+                       "KiemTraPhom.IsPhomNgang", "soCayCoTheAn", "soCayCoTheAnCaDoc", "cacCayQueTrongCa",
+                       "dsGui", "SapXepTuNhoDenTo"};
+  const char* names[] = {"hand", "eaten", "dead", "cards", "set", "meld", "card1", "card2", "isMay", "isLoaiCaQue"};
+  auto the = [&]() -> std::string {  // now and then a name that is no card
+    if (rng.range(0, 40) == 0) return std::to_string(rng.range(0, 15)) + "btrcx"[rng.range(0, 5)];
+    return std::to_string(rng.range(1, 14)) + "btrc"[rng.range(0, 4)];
+  };
+  int answered = 0;
+  for (int q = 0; q < 1000; ++q) {
+    json args = json::object();
+    for (const char* n : names) {
+      if (rng.range(0, 3) == 0) continue;
+      if (std::string(n).rfind("is", 0) == 0) {
+        args[n] = rng.range(0, 4) == 0 ? json(1) : json(rng.range(0, 2) == 1);
+        continue;
+      }
+      json list = json::array();
+      for (int k = rng.range(0, 11); k > 0; --k) list.push_back(the());
+      args[n] = rng.range(0, 10) == 0 ? json(list.dump()) : list;
+    }
+    const json a = json::parse(r.answerLine(json{{"game", "phom"}, {"fn", fns[q % 11]}, {"args", args}}.dump()));
+    ASSERT_TRUE(a.is_object()) << args.dump();
+    answered += !a.contains("error");
+  }
+  EXPECT_GT(answered, 200) << answered;  // not every query is refused
 }
