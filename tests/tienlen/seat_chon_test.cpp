@@ -71,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         Ca{"a neighbour completes the straight", "5b,6t,7r,8c,Jb", "",
            {{"6t", "6t", true}, {"7r", "5b,6t,7r,8c", true}}},
         Ca{"runs of pairs when leading", "3b,3t,4b,4t,5b,5t,9c", "",
-           {{"4t", "3b,3t,4b,4t,5b,5t", true}}}));
+           {{"4t", "3b,3t,4b,4t,5b,5t", true}}},
+        Ca{"four pairs when leading", "3b,3t,4b,4t,5b,5t,6b,6t,Tc", "",
+           {{"5b", "3b,3t,4b,4t,5b,5t,6b,6t", true}}},
+        Ca{"four of a kind when leading", "3b,9b,9t,9r,9c", "", {{"9r", "9b,9t,9r,9c", true}}},
+        Ca{"a tap on a selected run's neighbour starts a straight", "4b,5t,6r,Kc", "",
+           {{"Kc", "Kc", true}, {"4b", "4b,Kc", false}}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ChonCa,
@@ -87,7 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
         Ca{"a 2: four of a kind", "9b,9t,9r,9c,3b", "2c", {{"9r", "9b,9t,9r,9c", true}}},
         Ca{"pair of 2s: four of a kind", "9b,9t,9r,9c,3b", "2b,2t", {{"9t", "9b,9t,9r,9c", true}}},
         Ca{"four of a kind: a higher one", "Jb,Jt,Jr,Jc", "5b,5t,5r,5c",
-           {{"Jb", "Jb,Jt,Jr,Jc", true}}}));
+           {{"Jb", "Jb,Jt,Jr,Jc", true}}},
+        Ca{"four of a kind: four pairs", "3b,3t,4b,4t,5b,5t,6b,6t,Jc", "9b,9t,9r,9c",
+           {{"4t", "3b,3t,4b,4t,5b,5t,6b,6t", true}}},
+        Ca{"four of a kind: three pairs are no answer", "3b,3t,4b,4t,6b,6t,7b,7t,8b,8t",
+           "5b,5t,5r,5c", {{"7t", "7t", false}}},
+        Ca{"three pairs: a higher run", "7b,7t,8b,8t,9b,9t,Kc", "4b,4t,5b,5t,6b,6t",
+           {{"8t", "7b,7t,8b,8t,9b,9t", true}}},
+        Ca{"four pairs: a higher run", "7b,7t,8b,8t,9b,9t,Tb,Tt", "3r,3c,4r,4c,5r,5c,6r,6c",
+           {{"9b", "7b,7t,8b,8t,9b,9t,Tb,Tt", true}}}));
 
 // Three pairs selected while answering, no completion offered: an 8 extends
 // 5-5-6-6-7-7 towards four pairs and keeps the selection; a 9 starts over.
