@@ -1,3 +1,200 @@
+// The Sâm lốc rules behind the rules console. Card lists arrive as arrays of
+// card texts (or one comma-separated text). Hands are sorted as the game sorts
+// them; the person's selection and the plays keep the order given, because the
+// Sâm rules read them in tap (or play) order.
 #include "samloc/console/rules.h"
 
-void registerSamLocRules(console::Registry&) {}
+#include <set>
+#include <string>
+
+#include "samloc/bai_dep.h"
+#include "samloc/bai_tay.h"
+#include "samloc/bo_bai.h"
+#include "samloc/console/the_bai_json.h"
+#include "samloc/kiem_tra.h"
+#include "samloc/thang_trang.h"
+#include "samloc/tien_ket_thuc_van.h"
+#include "samloc/tu_dong_chon.h"
+#include "samloc/xep_bo.h"
+
+namespace {
+
+using console::BadInput;
+using console::json;
+using namespace SamLoc::Cards;
+using namespace SamLoc::Cards::json_io;
+
+json nhom(const CaBoBai& ca) {
+  json a = json::array();
+  for (const auto& bo : ca.boBai) a.push_back(vietJson(bo));
+  return a;
+}
+
+json xep(const json& args) {
+  const BaiTay bt = XepBo::xepBai(docDanhSach(args, "hand"));
+  return {{"tuQuy", nhom(bt.tuQuy)},         {"doiThong", nhom(bt.doiThong)},
+          {"sanhDay", nhom(bt.sanhDay)},     {"boBa", nhom(bt.boBa)},
+          {"boDoi", nhom(bt.boDoi)},         {"quanLe", vietJson(bt.quanLe)},
+          {"quanHai", vietJson(bt.quanHai)}};
+}
+
+json danh(const json& args) {
+  const DanhSachBC listDanh = docDanhSachTheoThuTu(args, "listDanh");
+  const DanhSachBC listCu = docDanhSachTheoThuTu(args, "listCu", TuyChon::CO_THE_VANG);
+  khongChung(listDanh, "listDanh", listCu, "listCu");
+  const TrangThaiDanh tt = KiemTra::Danh(listDanh, listCu);
+  return {{"iKieuTrat", tt.iKieuTrat}, {"iKieuBo", tt.iKieuBo}};
+}
+
+json tuDongChon(const json& args) {
+  const DanhSachBC hand = docDanhSach(args, "hand");
+  const BC tapped = docMotLa(args, "tapped");
+  const DanhSachBC selected = docDanhSachTheoThuTu(args, "selected", TuyChon::CO_THE_VANG);
+  const DanhSachBC table = docDanhSachTheoThuTu(args, "table", TuyChon::CO_THE_VANG);
+  if (!coTrong(hand, tapped)) throw BadInput("\"tapped\": " + vietTheBai(tapped) + " is not in \"hand\"");
+  for (const BC& c : selected)
+    if (!coTrong(hand, c)) throw BadInput("\"selected\": " + vietTheBai(c) + " is not in \"hand\"");
+  khongChung(hand, "hand", table, "table");
+  TrangThaiDanh tt;
+  if (!table.empty()) {
+    tt = KiemTra::Danh(table);
+    if (!tt.hopLe()) throw BadInput("\"table\" is not a play");
+  }
+  const BaiTay bt = XepBo::xepBai(hand);
+  return {{"cards", vietJson(TudongChon::TuDongChon(bt, hand, tapped, selected, table, tt))}};
+}
+
+json thangTrang(const json& args) {
+  const DanhSachBC hand = docDanhSach(args, "hand");
+  const BaiTay bt = XepBo::xepBai(hand);
+  return {{"result", KiemTraThangTrang::isThangTrang(bt, hand)},
+          {"tuQuyHai", KiemTraThangTrang::tuQuyHai(bt)},
+          {"baSamCo", KiemTraThangTrang::baSamCo(bt)},
+          {"namDoi", KiemTraThangTrang::namDoi(bt)},
+          {"sanhRong", KiemTraThangTrang::sanhRong(bt)},
+          {"dongMau", KiemTraThangTrang::dongMau(hand)}};
+}
+
+json taoMangBai(const json& args) {
+  // Read strictly: a preset text with a bad item is an error, not a 3 of spades.
+  return {{"cards", vietJson(docDanhSachTheoThuTu(args, "text"))}};
+}
+
+// A fresh deck with the given seed, shuffled, dealing one hand.
+json lBai(const json& args) {
+  const long long seed = console::argInt64(args, "seed");
+  const int iSoBai = console::argInt(args, "iSoBai");
+  if (iSoBai < 0 || iSoBai > BoBai::SO_LA) throw BadInput("\"iSoBai\" must be 0..52");
+  const DanhSachBC fixBC = docDanhSachTheoThuTu(args, "fixBC", TuyChon::CO_THE_VANG);
+  BoBai bo(static_cast<std::uint64_t>(seed));
+  bo.traoBai();
+  const DanhSachBC cards = bo.lBai(iSoBai, fixBC);
+  return {{"cards", vietJson(cards)}, {"soBaiConLai", bo.soBaiConLai()}};
+}
+
+// ---- payouts ----
+
+std::int32_t docCuoc(const json& args) {
+  const int cuoc = console::argInt(args, "TienCuoc");
+  if (cuoc < 1) throw BadInput("\"TienCuoc\" must be a positive bet");
+  return cuoc;
+}
+
+// The four seats of a finishing order: [{id, hand, isCong, tien?}, ...].
+// coTien tells, per seat, whether its chips were given.
+DanhSachGhe docGhe(const json& args, const char* ten, std::array<bool, 4>& coTien) {
+  const std::string noi = std::string("\"") + ten + "\"";
+  const json& v = console::arg(args, ten);
+  if (!v.is_array() || v.size() != 4) throw BadInput(noi + " must list the 4 seats");
+  DanhSachGhe L;
+  std::set<int> ids;
+  DanhSachBC tatCa;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const json& g = v[i];
+    const std::string o = noi + "[" + std::to_string(i) + "]";
+    if (!g.is_object()) throw BadInput(o + " must be an object");
+    try {
+      L[i].id = console::argInt(g, "id");
+      L[i].baiConLai = docDanhSach(g, "hand", TuyChon::CO_THE_VANG);
+      L[i].isCong = g.contains("isCong") ? console::argBool(g, "isCong") : false;
+      coTien[i] = g.contains("tien") && !g["tien"].is_null();
+      L[i].tien = coTien[i] ? console::argInt64(g, "tien") : 0;
+    } catch (const BadInput& e) {
+      throw BadInput(o + ": " + e.what());
+    }
+    if (L[i].id < 0 || L[i].id > 3) throw BadInput(o + ": \"id\" must be 0..3");
+    if (!ids.insert(L[i].id).second) throw BadInput(o + ": seat " + std::to_string(L[i].id) + " is listed twice");
+    if (L[i].tien < 0) throw BadInput(o + ": \"tien\" must not be negative");
+    if (static_cast<int>(L[i].baiConLai.size()) > BoBai::SO_BAI_TREN_TAY)
+      throw BadInput(o + ": a hand holds at most 10 cards");
+    if (L[i].isCong && static_cast<int>(L[i].baiConLai.size()) != BoBai::SO_BAI_TREN_TAY)
+      throw BadInput(o + ": a cóng seat still holds all 10 cards");
+    for (const BC& c : L[i].baiConLai)
+      if (coTrong(tatCa, c)) throw BadInput(o + ": card " + vietTheBai(c) + " is in two hands");
+    tatCa.insert(tatCa.end(), L[i].baiConLai.begin(), L[i].baiConLai.end());
+  }
+  return L;
+}
+
+json vietKetQua(const DanhSachGhe& L, const std::array<bool, 4>& coTien, const KetQuaTien& kq) {
+  json ghe = json::array();
+  for (std::size_t i = 0; i < 4; ++i) {
+    json g = {{"id", L[i].id}, {"soTien", kq.soTien[i]}};
+    if (coTien[i]) g["tien"] = kq.tienSau[i];
+    ghe.push_back(g);
+  }
+  return {{"seats", ghe}, {"tienThang", kq.tienThang}};
+}
+
+template <KetQuaTien (*F)(std::int32_t, const DanhSachGhe&)>
+json traTien(const json& args, const char* ten) {
+  const std::int32_t cuoc = docCuoc(args);
+  std::array<bool, 4> coTien{};
+  const DanhSachGhe L = docGhe(args, ten, coTien);
+  return vietKetQua(L, coTien, F(cuoc, L));
+}
+
+json samThatBai(const json& args) {
+  const std::int32_t cuoc = docCuoc(args);
+  std::array<bool, 4> coTien{};
+  const DanhSachGhe L = docGhe(args, "listHetBai", coTien);
+  const int chan = console::argInt(args, "nguoiChan");
+  int viTri = -1;
+  for (int i = 1; i < 4; ++i)
+    if (L[static_cast<std::size_t>(i)].id == chan) viTri = i;
+  if (viTri < 0) throw BadInput("\"nguoiChan\" must be the id of a seat other than the declarer");
+  return vietKetQua(L, coTien, TienKetThucVan::SamThatBai(cuoc, L, viTri));
+}
+
+json tinhThoi(const json& args) {
+  const DanhSachBC hand = docDanhSach(args, "hand");
+  return {{"tinhThoi", TienKetThucVan::tinhThoi(hand)}};
+}
+
+json kiemTraTien(const json& args) {
+  const std::int32_t cuoc = docCuoc(args);
+  const long long tien = console::argInt64(args, "tien");
+  if (tien < 0) throw BadInput("\"tien\" must not be negative");
+  const auto moi = TienKetThucVan::kiemTraTien(cuoc, tien);
+  return {{"doiCuoc", moi.has_value()}, {"TienCuoc", moi.value_or(cuoc)}};
+}
+
+}  // namespace
+
+void registerSamLocRules(console::Registry& r) {
+  const std::string g = "samloc";
+  r.add(g, "KiemTra.Danh", danh);
+  r.add(g, "XepBo.xep", xep);
+  r.add(g, "TudongChon.TuDongChon", tuDongChon);
+  r.add(g, "KiemTraThangTrang.isThangTrang", thangTrang);
+  r.add(g, "BaiDep.taoMangBai", taoMangBai);
+  r.add(g, "BoBai.lBai", lBai);
+  r.add(g, "KetThucVan.tinhThoi", tinhThoi);
+  r.add(g, "KetThucVan.HetVan", [](const json& a) { return traTien<TienKetThucVan::HetVan>(a, "listHetBai"); });
+  r.add(g, "KetThucVan.ThoiHai", [](const json& a) { return traTien<TienKetThucVan::ThoiHai>(a, "listHetBai"); });
+  r.add(g, "KetThucVan.thangTrang", [](const json& a) { return traTien<TienKetThucVan::thangTrang>(a, "list"); });
+  r.add(g, "KetThucVan.SamThanhCong",
+        [](const json& a) { return traTien<TienKetThucVan::SamThanhCong>(a, "listHetBai"); });
+  r.add(g, "KetThucVan.SamThatBai", samThatBai);
+  r.add(g, "KetThucVan.kiemTraTien", kiemTraTien);
+}

@@ -1,0 +1,187 @@
+#pragma once
+// The two-character card text shared by Tiến lên and Sâm lốc, and the list
+// operations both games define the same way. A card is any type with the
+// integer fields so (rank code 1..13: 3 lowest, 2 highest) and chat (suit code
+// 0..3: spades, clubs, diamonds, hearts); two cards are the same card when
+// both codes are equal.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace cards {
+
+// Rank letters for codes 1..13 and suit letters for codes 0..3: "Tc" is the
+// 10 of hearts, "2b" the 2 of spades.
+inline constexpr std::string_view CHU_SO = "3456789TJQKA2";
+inline constexpr std::string_view CHU_CHAT = "btrc";
+
+struct Ma {
+  int so = 0;
+  int chat = 0;
+};
+
+// Lenient letter parsing (blanks trimmed, case-sensitive): an unknown rank
+// letter gives the 3 (code 1), an unknown suit letter spades (code 0).
+int soTuChu(std::string_view text);
+int chatTuChu(std::string_view text);
+// Lenient parse of a card text: character 0 the rank, character 1 the suit.
+Ma maTuChu(std::string_view text);
+// Strict parse: exactly a rank letter and a suit letter (blanks around allowed).
+std::optional<Ma> docMa(std::string_view text);
+// "Tc" for rank 8, suit 3; "??" for codes out of range.
+std::string vietMa(int so, int chat);
+
+// Display texts: "3".."10", "j", "q", "k", "A", "2"; "Bich", "Tep", "Ro",
+// "Co"; the suit name with diacritics "Bích", "Tép", "Rô", "Cơ". Codes out of
+// range give "".
+std::string tenSo(int so);
+std::string tenChat(int chat);
+std::string tenChatDayDu(int chat);
+
+// Calls f on each non-blank item of a comma-separated text, trimmed; stops and
+// returns false as soon as f does.
+template <class F>
+bool moiMuc(std::string_view text, F f) {
+  while (true) {
+    const auto p = text.find(',');
+    std::string_view muc = text.substr(0, p);
+    while (!muc.empty() && (muc.front() == ' ' || muc.front() == '\t' || muc.front() == '\r' || muc.front() == '\n'))
+      muc.remove_prefix(1);
+    while (!muc.empty() && (muc.back() == ' ' || muc.back() == '\t' || muc.back() == '\r' || muc.back() == '\n'))
+      muc.remove_suffix(1);
+    if (!muc.empty() && !f(muc)) return false;
+    if (p == std::string_view::npos) return true;
+    text.remove_prefix(p + 1);
+  }
+}
+
+template <class C>
+std::optional<C> docTheBai(std::string_view text) {
+  const auto m = docMa(text);
+  if (!m) return std::nullopt;
+  return C(m->so, m->chat);
+}
+
+// Strict parse of "4c,4t,4b": no value when any item is not a card. Empty
+// items are skipped; duplicates are kept.
+template <class C>
+std::optional<std::vector<C>> docDanhSachBai(std::string_view text) {
+  std::vector<C> ds;
+  const bool tot = moiMuc(text, [&ds](std::string_view muc) {
+    const auto m = docMa(muc);
+    if (m) ds.emplace_back(m->so, m->chat);
+    return m.has_value();
+  });
+  if (!tot) return std::nullopt;
+  return ds;
+}
+
+// Lenient parse of a trusted list text (the preset hands): each item as maTuChu.
+template <class C>
+std::vector<C> taoMangBai(std::string_view text) {
+  std::vector<C> ds;
+  moiMuc(text, [&ds](std::string_view muc) {
+    const Ma m = maTuChu(muc);
+    ds.emplace_back(m.so, m.chat);
+    return true;
+  });
+  return ds;
+}
+
+template <class C>
+std::string vietTheBai(const C& c) {
+  return vietMa(c.so, c.chat);
+}
+
+template <class C>
+std::string vietDanhSachBai(const std::vector<C>& ds) {
+  std::string s;
+  for (const C& c : ds) {
+    if (!s.empty()) s += ',';
+    s += vietMa(c.so, c.chat);
+  }
+  return s;
+}
+
+template <class A, class B>
+bool giongNhau(const A& a, const B& b) {
+  return a.so == b.so && a.chat == b.chat;
+}
+
+// The first card that occurs twice in a list, if any.
+template <class C>
+std::optional<C> timBaiTrung(const std::vector<C>& ds) {
+  for (std::size_t i = 0; i < ds.size(); ++i)
+    for (std::size_t j = i + 1; j < ds.size(); ++j)
+      if (giongNhau(ds[i], ds[j])) return ds[i];
+  return std::nullopt;
+}
+
+// ---- sort ----
+
+// Sort key of a card: so * 10 + chat, so ascending means by rank, then suit.
+template <class C>
+int khoaSapXep(const C& c) {
+  return c.so * 10 + c.chat;
+}
+
+// Sorts in place, ascending by khoaSapXep (the small exchange sort both games use).
+template <class C>
+void sapXepTuNhoDenTo(std::vector<C>& ds) {
+  const std::size_t n = ds.size();
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (khoaSapXep(ds[j]) < khoaSapXep(ds[i])) std::swap(ds[i], ds[j]);
+}
+
+// ---- removal by rank and suit ----
+
+// Removes the first card with c's rank and suit; true when one was removed.
+template <class C, class D>
+bool xoaBC(std::vector<C>& ds, const D& c) {
+  for (auto it = ds.begin(); it != ds.end(); ++it)
+    if (giongNhau(*it, c)) {
+      ds.erase(it);
+      return true;
+    }
+  return false;
+}
+
+// For each card of boDi in order, removes the first card of ds equal to it.
+template <class C, class D>
+void xoaBC(std::vector<C>& ds, const std::vector<D>& boDi) {
+  for (const D& c : boDi) xoaBC(ds, c);
+}
+
+// ---- deck ----
+
+// The 52 cards in order: rank 1..13, within a rank suit 0..3.
+template <class C>
+std::vector<C> taoBoBaiMoi() {
+  std::vector<C> ds;
+  ds.reserve(52);
+  for (int so = 1; so <= 13; ++so)
+    for (int chat = 0; chat <= 3; ++chat) ds.emplace_back(so, chat);
+  return ds;
+}
+
+// Position of the first card equal to c at or after tu, or -1.
+template <class C, class D>
+int timViTri(const std::vector<C>& ds, int tu, const D& c) {
+  for (int k = tu < 0 ? 0 : tu; k < static_cast<int>(ds.size()); ++k)
+    if (giongNhau(ds[k], c)) return k;
+  return -1;
+}
+
+// Dealing a wanted card: when the card equal to fix is still undealt (at or
+// after viTri), it changes places with the card at viTri, so the next card
+// dealt is the wanted one. An already-dealt wanted card changes nothing.
+template <class C, class D>
+void datBaiCanChia(std::vector<C>& ds, int viTri, const D& fix) {
+  const int k = timViTri(ds, viTri, fix);
+  if (k >= 0 && k != viTri) std::swap(ds[k], ds[viTri]);
+}
+
+}  // namespace cards

@@ -1,0 +1,144 @@
+#include "samloc/xep_bo.h"
+
+#include <array>
+
+#include "samloc/sap_xep.h"
+
+namespace SamLoc::Cards {
+namespace {
+
+// Positions in dsBai of the cards a search is collecting. Hands hold at most
+// 52 distinct cards; anything past the capacity is ignored.
+class ChiSo {
+ public:
+  void them(int i) {
+    if (n_ < static_cast<int>(v_.size())) v_[n_++] = i;
+  }
+  void xoa() { n_ = 0; }
+  void batDau(int i) { n_ = 0; them(i); }
+  int size() const { return n_; }
+  int operator[](int k) const { return v_[k]; }
+
+ private:
+  std::array<int, 64> v_{};
+  int n_ = 0;
+};
+
+bool tuDo(const BC& c) { return !c.isTrongBo; }
+
+// Marks the collected cards as taken (plus one shape mark) and returns copies.
+DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
+  DanhSachBC kq;
+  kq.reserve(cs.size());
+  for (int k = 0; k < cs.size(); ++k) {
+    BC& c = ds[cs[k]];
+    c.*dau = true;
+    c.isTrongBo = true;
+    kq.push_back(c);
+  }
+  return kq;
+}
+
+}  // namespace
+
+DanhSachBC TimTuQuy::tim(DanhSachBC& ds) {
+  // The whole hand is walked, 2s included: four 2s are a four of a kind.
+  int so = -1;
+  ChiSo nhom;
+  for (int i = 0; i < static_cast<int>(ds.size()) && nhom.size() < 4; ++i) {
+    const BC& c = ds[i];
+    if (c.so != so) {
+      nhom.xoa();
+      if (tuDo(c)) so = c.so;
+    }
+    if (tuDo(c)) nhom.them(i);
+  }
+  if (nhom.size() != 4) return {};
+  return layRa(ds, nhom, &BC::isTuQuy);
+}
+
+DanhSachBC TimBoDoi::tim(DanhSachBC& ds) {
+  int so = -1;
+  ChiSo nhom;
+  for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
+    const BC& c = ds[i];
+    if (c.so == BC::HAI) break;
+    if (c.so != so) {
+      if (nhom.size() >= 2) break;
+      if (!tuDo(c)) continue;
+      nhom.batDau(i);
+      so = c.so;
+    } else {
+      nhom.them(i);
+    }
+  }
+  if (nhom.size() < 2) return {};
+  return layRa(ds, nhom, &BC::isBo);
+}
+
+DanhSachBC TimDay::tim(DanhSachBC& ds) {
+  int d = -2;  // rank of the straight's last card
+  ChiSo day;
+  for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
+    const BC& c = ds[i];
+    if (c.so == BC::HAI) break;
+    if (c.so == d + 1) {
+      if (tuDo(c)) {
+        day.them(i);
+        d = c.so;
+      }
+    } else if (c.so > d + 1) {
+      if (day.size() > 2) break;
+      if (tuDo(c)) {
+        day.batDau(i);
+        d = c.so;
+      }
+    }
+  }
+  if (day.size() < 3) return {};
+  return layRa(ds, day, &BC::isDay);
+}
+
+void XepBo::nhatTuQuy(BaiTay& bt, DanhSachBC& ds) {
+  for (auto bo = TimTuQuy::tim(ds); bo.size() == 4; bo = TimTuQuy::tim(ds)) bt.themTuQuy(bo);
+}
+
+void XepBo::nhatDoi(BaiTay& bt, DanhSachBC& ds) {
+  for (auto bo = TimBoDoi::tim(ds); bo.size() > 1; bo = TimBoDoi::tim(ds)) {
+    if (bo.size() == 2) bt.themDoi(bo);
+    else if (bo.size() == 3) bt.themBoBa(bo);
+  }
+}
+
+void XepBo::nhatSanhDay(BaiTay& bt, DanhSachBC& ds) {
+  for (auto bo = TimDay::tim(ds); bo.size() > 2; bo = TimDay::tim(ds)) bt.themSanhDay(bo);
+}
+
+void XepBo::nhatHai(BaiTay& bt, DanhSachBC& ds) {
+  for (const BC& c : ds)
+    if (c.so == BC::HAI) bt.themQuanHai(c);
+}
+
+void XepBo::nhatQuanQue(BaiTay& bt, DanhSachBC& ds) {
+  for (const BC& c : ds)
+    if (!c.isTrongBo && c.so != BC::HAI) bt.themQuanQue(c);
+}
+
+void XepBo::xep(BaiTay& bt, DanhSachBC& ds, std::int32_t, bool) {
+  nhatTuQuy(bt, ds);
+  nhatDoi(bt, ds);
+  nhatSanhDay(bt, ds);
+  nhatHai(bt, ds);
+  nhatQuanQue(bt, ds);
+}
+
+BaiTay XepBo::xepBai(const DanhSachBC& hand) {
+  DanhSachBC ds = hand;
+  SapXep::SapXepTuNhoDenTo(ds);
+  for (BC& c : ds) c.reSet();
+  BaiTay bt;
+  xep(bt, ds);
+  return bt;
+}
+
+}  // namespace SamLoc::Cards

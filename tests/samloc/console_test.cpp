@@ -1,0 +1,98 @@
+// The Sâm rules console: answers in the game's own field names, lists kept in
+// the order the Sâm callers keep them, and a clear error for bad input.
+#include <gtest/gtest.h>
+
+#include "console/registry.h"
+#include "samloc/console/rules.h"
+
+namespace {
+
+using console::json;
+
+class SamConsole : public ::testing::Test {
+ protected:
+  SamConsole() { registerSamLocRules(r); }
+  json hoi(const std::string& fn, const json& args) {
+    return r.answer({{"game", "samloc"}, {"fn", fn}, {"args", args}});
+  }
+  console::Registry r;
+};
+
+TEST_F(SamConsole, VerdictsKeepTheTapOrder) {
+  EXPECT_EQ(hoi("KiemTra.Danh", {{"listDanh", {"Ab", "2c", "3r"}}}),
+            (json{{"iKieuTrat", 1}, {"iKieuBo", 3}}));
+  EXPECT_EQ(hoi("KiemTra.Danh", {{"listDanh", "3r,Ab,2c"}}), (json{{"iKieuTrat", 0}, {"iKieuBo", 0}}));
+  EXPECT_EQ(hoi("KiemTra.Danh", {{"listDanh", "5b,9b,9t,5t,7b,8b,3b,7t"}, {"listCu", "2b,2c"}}),
+            (json{{"iKieuTrat", 0}, {"iKieuBo", 0}}));
+  EXPECT_EQ(hoi("KiemTra.Danh", {{"listDanh", "9t,5b,9b,5c,9r,5r,5t,9c"}, {"listCu", "2b,2c"}}),
+            (json{{"iKieuTrat", 2}, {"iKieuBo", 7}}));
+}
+
+TEST_F(SamConsole, GroupingCompletionAndInstantWins) {
+  const json g = hoi("XepBo.xep", {{"hand", "2c,2b,2r,2t,9b"}});
+  EXPECT_EQ(g["tuQuy"], json::parse(R"([["2b","2t","2r","2c"]])"));
+  EXPECT_EQ(g["quanHai"], json::parse(R"(["2b","2t","2r","2c"])"));
+  EXPECT_EQ(g["quanLe"], json::parse(R"(["9b"])"));
+  EXPECT_EQ(hoi("TudongChon.TuDongChon",
+                {{"hand", "2r,9c,3t,4c,5r,Jb"}, {"tapped", "2r"}, {"table", "Ab,2b,3c"}})["cards"],
+            json::parse(R"(["2r","3t","4c"])"));
+  const json t = hoi("KiemTraThangTrang.isThangTrang", {{"hand", "3b,3c,3r,6b,6c,6r,9b,9c,9r,Kt"}});
+  EXPECT_EQ(t["result"], true);
+  EXPECT_EQ(t["baSamCo"], true);
+  EXPECT_EQ(t["namDoi"], false);
+  const json d = hoi("BoBai.lBai", {{"seed", 4}, {"iSoBai", 10}, {"fixBC", "2c,2t"}});
+  EXPECT_EQ(d["cards"].size(), 10u);
+  EXPECT_EQ(d["cards"][0], "2c");
+  EXPECT_EQ(d["soBaiConLai"], 42);
+}
+
+TEST_F(SamConsole, Payouts) {
+  const json L = json::parse(R"([
+    {"id": 1, "hand": [], "tien": 10000},
+    {"id": 0, "hand": "3b,5c,9r", "tien": 200},
+    {"id": 2, "hand": "3c,4c,5b,6c,7c,8c,9c,Jc,Qc,2r", "isCong": true},
+    {"id": 3, "hand": "4b,6b,7b,2b,2t", "tien": 5000}])");
+  const json kq = hoi("KetThucVan.HetVan", {{"TienCuoc", 100}, {"listHetBai", L}});
+  EXPECT_EQ(kq, json::parse(R"({"seats": [{"id":1,"soTien":3800,"tien":13800},
+      {"id":0,"soTien":-300,"tien":0}, {"id":2,"soTien":-2000}, {"id":3,"soTien":-1500,"tien":3500}],
+      "tienThang": 0})"));
+  const json tb = hoi("KetThucVan.SamThatBai", {{"TienCuoc", 100}, {"listHetBai", L}, {"nguoiChan", 0}});
+  EXPECT_EQ(tb["seats"][1]["soTien"], 6000);
+  EXPECT_EQ(tb["tienThang"], 6000);
+  EXPECT_EQ(hoi("KetThucVan.ThoiHai", {{"TienCuoc", 500}, {"listHetBai", L}})["tienThang"], 5000);
+  EXPECT_EQ(hoi("KetThucVan.SamThanhCong", {{"TienCuoc", 100}, {"listHetBai", L}})["seats"][0]["soTien"], 6000);
+  EXPECT_EQ(hoi("KetThucVan.thangTrang", {{"TienCuoc", 100}, {"list", L}})["seats"][3]["soTien"], -3000);
+  EXPECT_EQ(hoi("KetThucVan.tinhThoi", {{"hand", "2b,2c,9r"}})["tinhThoi"], 10);
+  EXPECT_EQ(hoi("KetThucVan.kiemTraTien", {{"TienCuoc", 1000}, {"tien", 500}}),
+            (json{{"doiCuoc", true}, {"TienCuoc", 100}}));
+}
+
+TEST_F(SamConsole, BadInputIsAnError) {
+  const json L3 = json::parse(R"([{"id":0},{"id":1},{"id":2}])");
+  const json Ldup = json::parse(R"([{"id":0,"hand":"3b"},{"id":1,"hand":"3b"},{"id":2},{"id":3}])");
+  const json Lcong = json::parse(R"([{"id":0},{"id":1,"hand":"3b","isCong":true},{"id":2},{"id":3}])");
+  const json Lid = json::parse(R"([{"id":0},{"id":1},{"id":1},{"id":3}])");
+  const json L4 = json::parse(R"([{"id":0},{"id":1},{"id":2},{"id":3}])");
+  const std::pair<std::string, json> cases[] = {
+      {"KiemTra.Danh", {{"listDanh", "3b,Xz"}}},
+      {"KiemTra.Danh", {{"listDanh", "3b,3b"}}},
+      {"KiemTra.Danh", {{"listDanh", "3b"}, {"listCu", "3b"}}},
+      {"KiemTra.Danh", {{"listDanh", 5}}},
+      {"TudongChon.TuDongChon", {{"hand", "3b,4c"}, {"tapped", "5r"}}},
+      {"TudongChon.TuDongChon", {{"hand", "3b,4c"}, {"tapped", "3b"}, {"table", "9b,Jc"}}},
+      {"KetThucVan.HetVan", {{"TienCuoc", 100}, {"listHetBai", L3}}},
+      {"KetThucVan.HetVan", {{"TienCuoc", 100}, {"listHetBai", Ldup}}},
+      {"KetThucVan.HetVan", {{"TienCuoc", 100}, {"listHetBai", Lcong}}},
+      {"KetThucVan.HetVan", {{"TienCuoc", 100}, {"listHetBai", Lid}}},
+      {"KetThucVan.HetVan", {{"TienCuoc", 0}, {"listHetBai", L4}}},
+      {"KetThucVan.SamThatBai", {{"TienCuoc", 100}, {"listHetBai", L4}, {"nguoiChan", 0}}},
+      {"BoBai.lBai", {{"seed", 1}, {"iSoBai", 53}}},
+  };
+  for (const auto& [fn, args] : cases) {
+    const json a = hoi(fn, args);
+    EXPECT_TRUE(a.contains("error")) << fn << " " << args.dump() << " -> " << a.dump();
+  }
+  EXPECT_TRUE(r.answer({{"game", "samloc"}, {"fn", "KiemTra.Xyz"}}).contains("error"));
+}
+
+}  // namespace
