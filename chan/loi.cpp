@@ -50,10 +50,13 @@ bool xuLyLoiAn(int code, bool luatNangCao, DauPhat& dau) {
 bool xuLyLoiDanh(int code, bool luatNangCao, DauPhat& dau) {
   if (code < 0) return true;
   if (!luatNangCao || code == Loi::KHONG_PHAI_CHAN_CA || code >= Loi::SO_LOI) return false;
-  if (treoTranh(code))
+  if (treoTranh(code)) {
     dau.isTreoTranh = true;
-  else
-    dau.isBao = true;
+    return true;
+  }
+  // the penalty line at the end of the game names the error behind the báo
+  if (!dau.isUBaoPhat8D2N && dau.sLoi.empty()) dau.sLoi = Loi::ten(code);
+  dau.isBao = true;
   return true;
 }
 

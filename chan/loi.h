@@ -50,7 +50,8 @@ struct DauPhat {
 // error (1..17) is carried out and marked; two cards of different values are
 // never a pair and are always refused, marking nothing.
 bool xuLyLoiAn(int code, bool luatNangCao, DauPhat& dau);
-// The same for the human's discard (the discard check never gives 0, 1 or 2).
+// The same for the human's discard (the discard check never gives 0, 1 or 2); a
+// báo from a discard also records its text when none is recorded yet.
 bool xuLyLoiDanh(int code, bool luatNangCao, DauPhat& dau);
 
 }  // namespace Chan

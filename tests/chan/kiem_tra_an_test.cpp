@@ -117,8 +117,8 @@ TEST(ChanLoi, WhatAnErrorDoesToTheHuman) {
            Case{5, true, true, true, true, false, false, "Có chắn cấu cạ"},
            Case{15, true, true, true, true, false, false, "Ăn cạ rồi lại ăn chắn cùng hàng"},
            Case{9, false, false, false, false, false, false, ""},
-           Case{9, true, false, true, true, false, false, ""},
-           Case{17, true, false, true, true, false, false, ""},
+           Case{9, true, false, true, true, false, false, "Bỏ chắn đánh chắn"},
+           Case{17, true, false, true, true, false, false, "Ăn cạ đánh con cùng hàng"},
        }) {
     DauPhat dau;
     const bool thucHien = c.an ? xuLyLoiAn(c.code, c.nangCao, dau) : xuLyLoiDanh(c.code, c.nangCao, dau);
@@ -135,6 +135,11 @@ TEST(ChanLoi, WhatAnErrorDoesToTheHuman) {
   EXPECT_TRUE(xuLyLoiAn(Loi::CO_CHAN_CAU_CA, true, dau));
   EXPECT_EQ(dau.sLoi, "Bỏ ù");
   EXPECT_TRUE(dau.isBao);
+  // a discard error after an eat error keeps the eat's text
+  DauPhat hai;
+  EXPECT_TRUE(xuLyLoiAn(Loi::BO_CA_AN_CA, true, hai));
+  EXPECT_TRUE(xuLyLoiDanh(Loi::DANH_DOI_CHAN, true, hai));
+  EXPECT_EQ(hai.sLoi, "Bỏ cạ ăn cạ");
 }
 
 }  // namespace
