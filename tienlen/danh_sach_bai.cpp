@@ -17,20 +17,20 @@ void sapXep(std::vector<Bai*>& ds) {
   std::stable_sort(ds.begin(), ds.end(), [](const Bai* a, const Bai* b) { return khoa(*a) < khoa(*b); });
 }
 
-std::vector<BC> giaTriCua(const std::vector<Bai*>& ds) {
+}  // namespace
+
+std::vector<BC> giaTriCuaBai(const std::vector<Bai*>& ds) {
   std::vector<BC> v;
   v.reserve(ds.size());
   for (const Bai* b : ds) v.push_back(b->giaTri());
   return v;
 }
 
-}  // namespace
-
 DanhSachBai::DanhSachBai(platform::ui::Grid* g) : grid(g) {
   if (grid) grid->cellWidth = static_cast<float>(Width);
 }
 
-std::vector<BC> DanhSachBai::giaTri() const { return giaTriCua(listBai); }
+std::vector<BC> DanhSachBai::giaTri() const { return giaTriCuaBai(listBai); }
 
 void DanhSachBai::xepLaiLuoi() {
   if (!grid) return;
@@ -171,7 +171,7 @@ KetQuaChon DanhSachBaiNguoiChoi::chon(const BaiTay& baiTrenTay, const std::vecto
   return kq;
 }
 
-std::vector<BC> DanhSachBaiNguoiChoi::giaTriChon() const { return giaTriCua(listChon); }
+std::vector<BC> DanhSachBaiNguoiChoi::giaTriChon() const { return giaTriCuaBai(listChon); }
 
 void DanhSachBaiNguoiChoi::Chon(Bai& view) {
   static const std::vector<BC> rong;

@@ -14,6 +14,9 @@ namespace tlmn {
 
 class BanChoiChoNgoi;
 
+// The cards of some views, as values, in the same order.
+std::vector<BC> giaTriCuaBai(const std::vector<Bai*>& views);
+
 class DanhSachBai {
  public:
   // The row lays its views out in this grid (the row object's own grid).
