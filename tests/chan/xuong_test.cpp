@@ -6,10 +6,12 @@
 #include "chan/cuoc_sac.h"
 #include "chan/kiem_tra_u.h"
 #include "chan/xuong.h"
+#include "van_u.h"
 
 namespace Chan {
 namespace {
 using test::mot;
+using test::thatCua;
 using test::xep;
 using T = TongKeNguoiChoi;
 
@@ -19,34 +21,26 @@ T tk(const std::function<void(T&)>& f) {
   return t;
 }
 
-// The real statistics of a Hoa rơi cửa phật win, by the win bookkeeping.
-T hoaRoi() {
-  DsBai tay = xep("2-vanj 4-sach 4-sach 5-van 5-van 6-vanj 6-vanj 7-sach 7-sach 3-van 3-van 8-vanj 8-van "
-                  "4-vanj 4-van 9-sach 9-van");
-  DsBai an = xep("5-vanj 5-sach");
-  T t;
-  t.isDanh = true;
-  uBai(tay, an, t, mot("2-vanj"), true);
-  return t;
-}
-
 TEST(ChanXuong, VerdictsAndOutcomesOfADeclaration) {
   struct Case {
     const char* ten; T that; T xuong; bool ga; bool luat411;
     int verdict; int thayDoi; const char* thongBao; bool thong;
   };
-  const T xuongTrong;
-  const T thong = tk([](T& t) { t.isThong = true; });
-  const T chi = tk([](T& t) { t.isChi = true; });
-  const T bonTrongVan = tk([](T& t) { t.iSoAnBon = 1; });
-  const T uBonMot = tk([](T& t) { t.iSoAnBon = 1; t.isUBon = true; });
-  const T haiChiu = tk([](T& t) { t.iSoChiu = 2; });
-  const T bachThu = tk([](T& t) { t.isBachThu = true; });
-  const T bachThuChi = tk([](T& t) { t.isBachThu = t.isBachThuChi = true; t.cardAnCuoi = mot("10-van"); });
-  const T thienU = tk([](T& t) { t.isThienU = true; t.isDiaU = true; });
-  const T tamDoHaiLeo = tk([](T& t) { t.isTamDo = true; t.iSoLeo = 2; });
+  // the winners' real statistics come from the winning-hand fixtures
+  const T xuongTrong;  // nothing declared: Xuông
+  const T xuong = thatCua("Xuông");
+  const T thong = thatCua("Thông");
+  const T chi = thatCua("Chì");
+  const T bonTrongVan = thatCua("Có bòn eaten during play");
+  const T uBonMot = thatCua("Ù bòn (not also Có bòn)");
+  const T haiChiu = thatCua("two chíu made earlier");
+  const T bachThu = thatCua("Bạch thủ");
+  const T bachThuChi = thatCua("Bạch thủ chi (not also Bạch thủ)");
+  const T thienU = thatCua("Thiên ù (never also Địa ù)");
+  const T tamDoHaiLeo = thatCua("Tám đỏ with two lèo");
+  const T hoaRoi = thatCua("Hoa rơi cửa phật (not also Chì, Bạch thủ)");
   for (const Case& c : {
-           Case{"Xuông right", xuongTrong, xuongTrong, true, false, 0, 2, "Xuông, 2 điểm", true},
+           Case{"Xuông right", xuong, xuongTrong, true, false, 0, 2, "Xuông, 2 điểm", true},
            Case{"Xuông while holding Thông", thong, xuongTrong, true, false, 1, 2,
                 "Xuông, 2 điểm. Xướng thiếu cước. (Thông)", true},
            Case{"Xuông while holding Chì", chi, xuongTrong, true, false, 2, -2, "Xuông. Xướng sai. (Chì)", false},
@@ -57,11 +51,11 @@ TEST(ChanXuong, VerdictsAndOutcomesOfADeclaration) {
            Case{"Ù bòn declared also as Có bòn", uBonMot, tk([](T& t) { t.isUBon = true; t.iSoAnBon = 1; }), true,
                 false, 3, -4, "Ù bòn, Có bòn. Xướng thừa cước. (Ù bòn)", false},
            Case{"Ù bòn right", uBonMot, tk([](T& t) { t.isUBon = true; }), true, false, 0, 3, "Ù bòn, 3 điểm", true},
-           Case{"Chì with Hoa rơi cửa phật", hoaRoi(), tk([](T& t) { t.isChi = t.isHoaRoiCuaPhat = true; }), true,
+           Case{"Chì with Hoa rơi cửa phật", hoaRoi, tk([](T& t) { t.isChi = t.isHoaRoiCuaPhat = true; }), true,
                 false, 3, -26, "Chì, Hoa rơi cửa phật 1 gà. Xướng thừa cước. (Hoa rơi cửa phật 1 gà)", false},
-           Case{"Hoa rơi cửa phật right", hoaRoi(), tk([](T& t) { t.isHoaRoiCuaPhat = true; }), true, false, 0, 25,
+           Case{"Hoa rơi cửa phật right", hoaRoi, tk([](T& t) { t.isHoaRoiCuaPhat = true; }), true, false, 0, 25,
                 "Hoa rơi cửa phật 1 gà, 25 điểm", true},
-           Case{"Hoa rơi cửa phật without gà", hoaRoi(), tk([](T& t) { t.isHoaRoiCuaPhat = true; }), false, false, 0,
+           Case{"Hoa rơi cửa phật without gà", hoaRoi, tk([](T& t) { t.isHoaRoiCuaPhat = true; }), false, false, 0,
                 20, "Hoa rơi cửa phật, 20 điểm", true},
            Case{"too few chíu", haiChiu, tk([](T& t) { t.iSoChiu = 1; }), true, false, 1, 3,
                 "Có Chíu, 3 điểm. Xướng thiếu cước. (2 Chíu)", true},
