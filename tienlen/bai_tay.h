@@ -11,7 +11,10 @@ namespace tlmn {
 struct CaBoBai {
   std::vector<DanhSachBC> boBai;
 
-  void themBoBai(DanhSachBC bo) { boBai.push_back(std::move(bo)); }
+  void themBoBai(DanhSachBC bo) {
+    if (boBai.capacity() == 0) boBai.reserve(4);  // a hand rarely holds more of one shape
+    boBai.push_back(std::move(bo));
+  }
   int soBo() const { return static_cast<int>(boBai.size()); }
   int soBai() const;          // total cards in all combinations
   DanhSachBC getboBai() const;  // all their cards, in order
@@ -35,7 +38,10 @@ struct BaiTay {
   void themBoBa(DanhSachBC bo) { boBa.themBoBai(std::move(bo)); }
   void themDoi(DanhSachBC bo) { boDoi.themBoBai(std::move(bo)); }
   void themQuanQue(const BC& c) { quanLe.push_back(c); }
-  void themQuanHai(const BC& c) { quanHai.push_back(c); }
+  void themQuanHai(const BC& c) {
+    if (quanHai.capacity() == 0) quanHai.reserve(4);
+    quanHai.push_back(c);
+  }
 
   int soBai() const;  // cards in the whole grouping
   // Strength per card for the computer player (higher is stronger); 0 when empty.

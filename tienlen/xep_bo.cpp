@@ -23,7 +23,7 @@ class ChiSo {
   int operator[](int k) const { return v_[k]; }
 
  private:
-  std::array<int, 64> v_{};
+  std::array<int, 64> v_;  // only the first n_ are ever read
   int n_ = 0;
 };
 
