@@ -151,6 +151,25 @@ TEST(ChonConsole, BlockingEstimateAndDecision) {
   json lead = json::parse(r.answerLine(
       R"({"game":"tienlen","fn":"TinhDanh.Danh","args":{"hand":["4b","6b","9b","9t"],"played":[],"listDanh":[],"sobaiNguoiChoi":1,"isNguoiChoi":false,"soBaiNGuoivuaDanh":13,"tienCuoc":1000,"soBaiConLaiItNhat":1}})"));
   EXPECT_EQ(noi(lead["cards"]), "9b,9t");
+  // With the other computer hands the exchange may run: the person doing very
+  // well makes every draw at bet 1000 pass (0..11 - 6 <= 2 for most seeds).
+  int doi = 0;
+  for (int seed = 1; seed <= 20; ++seed) {
+    json q = json::parse(R"({"game":"tienlen","fn":"TinhDanh.Danh","args":{"hand":["3b","6t","9r","Jc","Kb"],"cacMay":[["4b","5b","Qb","Qt","Qr","2c"],["Ab","At","Ar"]],"sobaiNguoiChoi":3,"tienCuoc":1000,"vanThang":9}})");
+    q["args"]["seed"] = seed;
+    const json e = r.answer(q);
+    ASSERT_FALSE(e.contains("error")) << e.dump();
+    if (noi(e["cards"]) == "3b,4b,5b,6t") {
+      ++doi;
+      EXPECT_EQ(noi(e["hand"]), "3b,4b,5b,6t,Kb");
+      EXPECT_EQ(noi(e["cacMay"][0]), "9r,Jc,Qb,Qt,Qr,2c");
+    } else {
+      EXPECT_EQ(noi(e["cards"]), "3b");
+      EXPECT_EQ(noi(e["hand"]), "3b,6t,9r,Jc,Kb");
+    }
+  }
+  EXPECT_GT(doi, 10);
+  EXPECT_TRUE(r.answer(json::parse(R"({"game":"tienlen","fn":"TinhDanh.Danh","args":{"hand":["3b"],"cacMay":[["3b"]]}})")).contains("error"));
 }
 
 }  // namespace

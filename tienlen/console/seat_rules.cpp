@@ -1,6 +1,7 @@
 // The person's card selection and the computer player behind the rules
-// console. The computer player is asked for a seat whose exchange does not
-// happen: the console gives it no other seats' hands.
+// console. The computer player's exchange runs only when the query gives the
+// other computer seats' hands ("cacMay", in table order); without them it
+// never runs.
 #include "tienlen/console/seat_rules.h"
 
 #include <string>
@@ -88,6 +89,24 @@ json danh(const json& args) {
   const int soBaiConLaiItNhat = soNguyen(args, "soBaiConLaiItNhat", 13);
   // The draw of a chop decision; a seat's answer replays from this seed.
   platform::Random r(static_cast<std::uint64_t>(co(args, "seed") ? console::argInt64(args, "seed") : 1));
+  // The other computer seats' hands, when the exchange may run.
+  std::vector<TayBai> khac;
+  if (co(args, "cacMay")) {
+    const json& ds = args.at("cacMay");
+    if (!ds.is_array() || ds.size() > 2)
+      throw BadInput("\"cacMay\" must be a list of at most two card lists");
+    for (size_t i = 0; i < ds.size(); ++i) {
+      const std::string ten = "cacMay[" + std::to_string(i) + "]";
+      TayBai k;
+      k.lBaiTrenTay = docDanhSach(json{{ten, ds[i]}}, ten.c_str());
+      khongChung(t.lBaiTrenTay, "hand", k.lBaiTrenTay, ten.c_str());
+      khongChung(played, "played", k.lBaiTrenTay, ten.c_str());
+      khongChung(listDanh, "listDanh", k.lBaiTrenTay, ten.c_str());
+      for (const TayBai& truoc : khac) khongChung(truoc.lBaiTrenTay, "cacMay", k.lBaiTrenTay, ten.c_str());
+      k.xepLai();
+      khac.push_back(std::move(k));
+    }
+  }
   t.xepLai();
   MangBai m{};
   HamVeMang::danhDau(m, played);
@@ -95,9 +114,28 @@ json danh(const json& args) {
   BanTinhDanh ban;
   ban.mangCacBaiDaDanh = &m;
   ban.random = &r;
+  if (co(args, "vanThang")) {
+    const json& v = args.at("vanThang");
+    if (!v.is_number()) throw BadInput("\"vanThang\" must be a number");
+    ban.vanThang = v.get<float>();
+  }
+  ban.vanThua = soNguyen(args, "vanThua", 1);
+  ban.config_game_moc_doi = soNguyen(args, "config_game_moc_doi", 6);
+  ban.config_game_doi_bai = soNguyen(args, "config_game_doi_bai", 12);
+  if (co(args, "cacMay")) {
+    ban.cacMay.push_back(&t);
+    for (TayBai& k : khac) ban.cacMay.push_back(&k);
+  }
   const DanhSachBC kq = TinhDanh::Danh(ban, t, listDanh, tt, sobaiNguoiChoi, isNguoiChoi,
                                        soBaiNGuoivuaDanh, tienCuoc, soBaiConLaiItNhat);
-  return {{"cards", vietJson(kq)}};
+  json out = {{"cards", vietJson(kq)}};
+  if (co(args, "cacMay")) {
+    out["hand"] = vietJson(t.lBaiTrenTay);
+    json a = json::array();
+    for (const TayBai& k : khac) a.push_back(vietJson(k.lBaiTrenTay));
+    out["cacMay"] = a;
+  }
+  return out;
 }
 
 }  // namespace
