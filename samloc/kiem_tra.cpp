@@ -71,7 +71,7 @@ bool KiemTraDoi::haiTuQuy(const DanhSachBC& ds) {
 bool KiemTraDay::hopLe(const DanhSachBC& ds) {
   if (ds.size() < 3) return false;
   for (std::size_t i = 1; i < ds.size(); ++i) {
-    const int truoc = ds[i - 1].so, sau = ds[i].so;
+    const long long truoc = ds[i - 1].so, sau = ds[i].so;
     if (sau == BC::HAI) {
       // A 2 follows an ace only when that ace opens the straight.
       if (truoc != BC::AT || i != 1) return false;

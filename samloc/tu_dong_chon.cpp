@@ -35,7 +35,7 @@ const BC* timTheoSo(const DanhSachBC& hand, std::size_t tu, int so) {
 // rank (lowest suit first), never a 2, scanning the hand from position tu;
 // stops at a missing rank or at gioiHan cards.
 void noiLen(DanhSachBC& s, const DanhSachBC& hand, std::size_t tu, std::size_t gioiHan) {
-  while (s.size() < gioiHan && s.back().so + 1 < BC::HAI) {
+  while (s.size() < gioiHan && s.back().so >= BC::BA && s.back().so < BC::AT) {
     const BC* c = timTheoSo(hand, tu, s.back().so + 1);
     if (c == nullptr) break;
     s.push_back(*c);
@@ -53,7 +53,7 @@ DanhSachBC timDayThuong(const DanhSachBC& hand, const BC& chon, std::size_t L, c
       const BC& c = hand[j];
       if (c.so == BC::HAI) break;
       if (c.so == s.back().so) s.back() = c;  // keep the highest suit of each rank
-      else if (c.so == s.back().so + 1) s.push_back(c);
+      else if (c.so == static_cast<long long>(s.back().so) + 1) s.push_back(c);
       else break;
       if (s.size() == L && s.back().so > dinh.so)
         if (auto kq = datBaiChon(s, chon)) return *kq;
@@ -83,7 +83,7 @@ DanhSachBC TudongChon::TimDay(const DanhSachBC& hand, const BC& a, const BC& b) 
     return kq;
   }
   DanhSachBC duoi;  // downward, highest suit of each rank
-  for (int so = thap.so - 1; so >= BC::BA; --so) {
+  for (int so = std::min(thap.so, BC::HAI) - 1; so >= BC::BA; --so) {
     auto it = std::find_if(hand.rbegin(), hand.rend(), [so](const BC& c) { return c.so == so; });
     if (it == hand.rend()) break;
     duoi.push_back(*it);
@@ -152,7 +152,7 @@ DanhSachBC TudongChon::TuDongChon(const BaiTay& baiTrenTay, const DanhSachBC& ha
     if (daChon.empty()) return TimBoNgang(hand, chon);
     const BC& dau = daChon[0];
     const bool haiVaBa = (chon.so == BC::HAI && dau.so == BC::BA) || (chon.so == BC::BA && dau.so == BC::HAI);
-    if (std::abs(chon.so - dau.so) == 1 || haiVaBa) return TimDay(hand, dau, chon);
+    if (std::abs(static_cast<long long>(chon.so) - dau.so) == 1 || haiVaBa) return TimDay(hand, dau, chon);
     return {};
   }
   const BC& top = canTrat.back();

@@ -1,6 +1,7 @@
 #include "samloc/xep_bo.h"
 
 #include <array>
+#include <optional>
 
 #include "samloc/sap_xep.h"
 
@@ -43,7 +44,7 @@ DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
 
 DanhSachBC TimTuQuy::tim(DanhSachBC& ds) {
   // The whole hand is walked, 2s included: four 2s are a four of a kind.
-  int so = -1;
+  std::optional<int> so;  // none until a free card sets it
   ChiSo nhom;
   for (int i = 0; i < static_cast<int>(ds.size()) && nhom.size() < 4; ++i) {
     const BC& c = ds[i];
@@ -58,7 +59,7 @@ DanhSachBC TimTuQuy::tim(DanhSachBC& ds) {
 }
 
 DanhSachBC TimBoDoi::tim(DanhSachBC& ds) {
-  int so = -1;
+  std::optional<int> so;  // none until a free card starts a group
   ChiSo nhom;
   for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
     const BC& c = ds[i];
@@ -77,7 +78,7 @@ DanhSachBC TimBoDoi::tim(DanhSachBC& ds) {
 }
 
 DanhSachBC TimDay::tim(DanhSachBC& ds) {
-  int d = -2;  // rank of the straight's last card
+  long long d = -2;  // rank of the straight's last card (wide: any code is safe)
   ChiSo day;
   for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
     const BC& c = ds[i];
