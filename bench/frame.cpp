@@ -1,6 +1,6 @@
 // One frame of a busy table scene: the scene's update (scheduler, behaviours,
 // tweens, grid layout) and the draw of ~60 sprites and a few labels, on the
-// software renderer of SDL's dummy video driver (no display, no present).
+// software renderer of SDL's dummy video driver (no display).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -63,6 +63,7 @@ void BM_FrameUpdateAndDraw(benchmark::State& state) {
   fonts.installCanvasText();
   ui::art::registerBuiltIns();
   platform::sdl::Renderer renderer(window->renderer(), fonts);
+  renderer.setSoftwareSmoothing(state.range(0) != 0);
   renderer.prepareAtlas();
   ui::SceneManager scenes(*engine);
   scenes.add("Ban", buildTable);
@@ -73,10 +74,12 @@ void BM_FrameUpdateAndDraw(benchmark::State& state) {
   for (auto _ : state) {
     scenes.frame(1.0 / 60);
     renderer.draw(scenes.current()->root());
+    window->present();  // runs the queued draw commands (the dummy driver shows nothing)
   }
   if (const char* shot = std::getenv("VN_BENCH_SHOT")) platform::sdl::savePng(window->renderer(), shot, error);
   state.counters["sprites"] = static_cast<double>(sprites);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_FrameUpdateAndDraw)->Unit(benchmark::kMillisecond);
+// argument: smooth (1) or nearest (0) drawing of the turned cards
+BENCHMARK(BM_FrameUpdateAndDraw)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 }  // namespace

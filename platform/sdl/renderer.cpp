@@ -33,7 +33,7 @@ Renderer::Renderer(SDL_Renderer* r, Fonts& fonts) : r_(r), fonts_(fonts) {
 }
 
 Renderer::~Renderer() {
-  for (auto& [n, t] : sprites_) SDL_DestroyTexture(t);
+  for (auto& [n, t] : sprites_) SDL_DestroyTexture(t.tex);
   for (auto& [k, t] : texts_) SDL_DestroyTexture(t.tex);
 }
 
@@ -55,11 +55,11 @@ void Renderer::prepareAtlas() {
   for (const std::string& n : ui::Atlas::instance().names()) sprite(n, e);
 }
 
-SDL_Texture* Renderer::sprite(const std::string& name, const ui::AtlasEntry*& entry) {
+const Renderer::SpriteTex* Renderer::sprite(const std::string& name, const ui::AtlasEntry*& entry) {
   ui::Atlas& atlas = ui::Atlas::instance();
   if (atlas.version() != atlasVersion_) {
     // pictures were added or replaced: redraw on demand
-    for (auto& [n, t] : sprites_) SDL_DestroyTexture(t);
+    for (auto& [n, t] : sprites_) SDL_DestroyTexture(t.tex);
     sprites_.clear();
     atlasVersion_ = atlas.version();
   }
@@ -68,10 +68,15 @@ SDL_Texture* Renderer::sprite(const std::string& name, const ui::AtlasEntry*& en
     if (!name.empty()) log::errorOnce("sprite:" + name, "no picture named \"" + name + "\" in the atlas");
     return nullptr;
   }
-  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-  SDL_Texture* t = upload(r_, atlas.render(name), linear_);
-  sprites_[name] = t;
-  return t;
+  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.tex ? &it->second : nullptr;
+  const ui::Canvas c = atlas.render(name);
+  SpriteTex t;
+  t.tex = upload(r_, c, linear_);
+  t.opaque = c.width() > 0;
+  for (std::size_t i = 3; t.opaque && i < static_cast<std::size_t>(c.width()) * c.height() * 4; i += 4)
+    t.opaque = c.pixels()[i] == 255;
+  auto& slot = sprites_[name] = t;
+  return slot.tex ? &slot : nullptr;
 }
 
 const Renderer::TextTex* Renderer::text(const ui::Label& l, int px, int wrapPx) {
@@ -111,8 +116,9 @@ void Renderer::evictTexts() {
 void Renderer::drawSprite(const ui::DrawItem& it, const std::string& name, ui::Vec2 size, ui::Color tint,
                           float alpha) {
   const ui::AtlasEntry* e = nullptr;
-  SDL_Texture* tex = sprite(name, e);
-  if (!tex || !e) return;
+  const SpriteTex* st = sprite(name, e);
+  if (!st || !e) return;
+  SDL_Texture* tex = st->tex;
   if (size.x <= 0 || size.y <= 0) size = {static_cast<float>(e->width), static_cast<float>(e->height)};
   const ui::Vec2 s = it.world.scale();
   const float det = it.world.a * it.world.d - it.world.b * it.world.c;
@@ -121,7 +127,11 @@ void Renderer::drawSprite(const ui::DrawItem& it, const std::string& name, ui::V
   const ui::Vec2 c = lb_.toWindow(it.world.apply({0, 0}));
   const double angle = -it.world.rotationDeg();
   SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(tex, to8(tint.a * alpha));
+  const Uint8 alphaMod = to8(tint.a * alpha);
+  SDL_SetTextureAlphaMod(tex, alphaMod);
+  // turned pictures need blending at their edges even when solid
+  const bool solid = st->opaque && alphaMod == 255 && std::fabs(angle) < 0.01;
+  SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
   const bool stretched = std::fabs(dw - e->width) > 0.5f || std::fabs(dh - e->height) > 0.5f;
   if (e->border > 0 && stretched && std::fabs(angle) < 0.01) {
@@ -146,7 +156,8 @@ void Renderer::drawSprite(const ui::DrawItem& it, const std::string& name, ui::V
   SDL_FRect dst{c.x - dw / 2, c.y - dh / 2, dw, dh};
   if (!linear_) {
     // software: smooth only what is turned or resized (a 1:1 copy is exact either way)
-    SDL_SetTextureScaleMode(tex, std::fabs(angle) > 0.01 || stretched ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(tex, smooth_ && (std::fabs(angle) > 0.01 || stretched) ? SDL_ScaleModeLinear
+                                                                           : SDL_ScaleModeNearest);
   }
   SDL_RenderCopyExF(r_, tex, nullptr, &dst, angle, nullptr, det < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

@@ -29,6 +29,10 @@ class Renderer {
   ui::Letterbox letterbox() const;
   void outputSize(int& w, int& h) const;
 
+  // Software renderer only: smooth (linear) drawing of turned and resized
+  // sprites, on by default; off is faster and jagged at the edges.
+  void setSoftwareSmoothing(bool on) { smooth_ = on; }
+
   std::size_t spriteTextures() const { return sprites_.size(); }
   std::size_t textTextures() const { return texts_.size(); }
   SDL_Renderer* sdl() { return r_; }
@@ -39,7 +43,11 @@ class Renderer {
     int w = 0, h = 0;
     std::uint64_t used = 0;
   };
-  SDL_Texture* sprite(const std::string& name, const ui::AtlasEntry*& entry);
+  struct SpriteTex {
+    SDL_Texture* tex = nullptr;
+    bool opaque = false;  // every pixel solid: copied without blending when not faded
+  };
+  const SpriteTex* sprite(const std::string& name, const ui::AtlasEntry*& entry);
   const TextTex* text(const ui::Label& l, int px, int wrapPx);
   void drawSprite(const ui::DrawItem& it, const std::string& name, ui::Vec2 size, ui::Color tint, float alpha);
   void drawLabel(const ui::DrawItem& it, const ui::Letterbox& lb);
@@ -51,7 +59,8 @@ class Renderer {
   int atlasVersion_ = -1;
   std::uint64_t frame_ = 0;
   bool linear_ = false;
-  std::map<std::string, SDL_Texture*> sprites_;
+  bool smooth_ = true;
+  std::map<std::string, SpriteTex> sprites_;
   std::map<std::string, TextTex> texts_;
 };
 
