@@ -153,8 +153,9 @@ void cardFace(Canvas& c, const std::string& rank, Suit suit) {
   const Color ink = red ? rgb(0xc62828) : kInk;
   c.fillRoundRect(0, 0, w, h, r, Paint(rgb(0xffffff), rgb(0xf3f0ea)));
   c.strokeRoundRect(0, 0, w, h, r, 1, rgb(0xa8a8a8));
-  const float px = w * 0.26f;
-  c.text(rank, w * 0.17f, h * 0.12f, px, ink, true);
+  const float px = rank.size() > 1 ? w * 0.22f : w * 0.26f;  // "10" is two glyphs wide
+  const float ix = rank.size() > 1 ? w * 0.18f : w * 0.17f;
+  c.text(rank, ix, h * 0.12f, px, ink, true);
   c.drawSuit(suit, w * 0.17f, h * 0.27f, w * 0.15f, ink);
   // bottom-right corner index, upside down: draw into its own canvas and turn it
   Canvas corner(static_cast<int>(w * 0.34f), static_cast<int>(h * 0.34f));

@@ -162,7 +162,8 @@ void Canvas::drawSuit(Suit s, float cx, float cy, float h, Color c) {
   std::function<float(float, float)> f;
   switch (s) {
     case Suit::Heart: {
-      std::vector<Vec2> tri{P(-0.5f, -0.06f), P(0.5f, -0.06f), P(0, 0.47f)};
+      // the point's base runs through the lobes' centres so no gap opens between them
+      std::vector<Vec2> tri{P(-0.51f, -0.2f), P(0.51f, -0.2f), P(0, 0.47f)};
       f = [=](float x, float y) {
         return std::min({sdf::circle(x, y, cx - 0.25f * h, cy - 0.2f * h, 0.26f * h),
                          sdf::circle(x, y, cx + 0.25f * h, cy - 0.2f * h, 0.26f * h), sdf::polygon(x, y, tri)});
@@ -175,7 +176,7 @@ void Canvas::drawSuit(Suit s, float cx, float cy, float h, Color c) {
       break;
     }
     case Suit::Spade: {
-      std::vector<Vec2> tri{P(-0.5f, 0.02f), P(0.5f, 0.02f), P(0, -0.5f)};
+      std::vector<Vec2> tri{P(-0.51f, 0.1f), P(0.51f, 0.1f), P(0, -0.5f)};
       std::vector<Vec2> stem{P(0, 0.05f), P(0.16f, 0.5f), P(-0.16f, 0.5f)};
       f = [=](float x, float y) {
         return std::min({sdf::circle(x, y, cx - 0.25f * h, cy + 0.1f * h, 0.26f * h),
