@@ -112,7 +112,10 @@ void DanhSachBai::xoaBai(const BC& card, bool update) {
 
 void DanhSachBai::loaiBai(Bai& view) {
   auto it = std::find(listBai.begin(), listBai.end(), &view);
-  if (it != listBai.end()) listBai.erase(it);
+  if (it == listBai.end()) return;
+  listBai.erase(it);
+  auto jt = std::find_if(listBc.begin(), listBc.end(), [&](const BC& b) { return giong(b, view); });
+  if (jt != listBc.end()) listBc.erase(jt);
   if (grid) grid->reposition();
 }
 

@@ -169,9 +169,11 @@ DsBai TinhDanh::TimBaiNhoDanh(const TayBai& may) {
 
 int TinhDanh::rutCoHoiDoi(const BanTinhDanh& ban) {
   int x = ban.rand(0, ban.config_game_doi_bai);
-  const int w = static_cast<int>(ban.vanThang);
-  const int mau = ban.vanThua + w;
-  const int r = mau > 0 ? (10 * w) / mau : 0;
+  // w = vanThang truncated; kept in range so odd values cannot overflow.
+  const double thang = ban.vanThang;
+  const std::int64_t w = !(thang > 0) ? 0 : thang >= 1e9 ? 1000000000 : static_cast<std::int64_t>(thang);
+  const std::int64_t mau = static_cast<std::int64_t>(ban.vanThua) + w;
+  const std::int64_t r = mau > 0 ? (10 * w) / mau : 0;
   switch (r) {
     case 4: return x - 1;
     case 5: return x - 2;

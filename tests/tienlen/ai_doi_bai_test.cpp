@@ -1,6 +1,8 @@
 // The secret exchange between computer seats: when it happens, which cards
 // move between which hands, that the person's hand never takes part, and that
 // a combination larger than the seat's hand is never played.
+#include <limits>
+
 #include "ai_fixture.h"
 
 using namespace ai_test;
@@ -178,6 +180,31 @@ TEST(DoiBaiTrat, HandSizeMustMatchThePlay) {
   Ban b("5b,6b,8b", "9t,2b,2c", "9r", NGUOI, hatRut(true, 2));
   EXPECT_TRUE(tra(b, "Ac").empty());
   EXPECT_EQ(viet(b.may1.lBaiTrenTay), "5b,6b,8b");
+}
+
+}  // namespace
+
+namespace {
+
+// The exchange draw loses more the better the person has been doing.
+TEST(RutCoHoiDoi, WinRatioDeciles) {
+  struct Ca {
+    float vanThang;
+    int vanThua, bot;
+  };
+  for (const Ca& c : {Ca{1, 1, 2}, Ca{1, 9, 0}, Ca{4, 6, 1}, Ca{6, 4, 3}, Ca{7, 3, 4}, Ca{8, 2, 5},
+                      Ca{9, 1, 6}, Ca{10, 0, 6}, Ca{0, 1, 0}, Ca{2.9f, 1, 3}, Ca{1e30f, 1, 6},
+                      Ca{std::numeric_limits<float>::quiet_NaN(), 1, 0}, Ca{3, -3, 0}}) {
+    for (std::uint64_t seed : {3u, 8u, 21u}) {
+      platform::Random r(seed);
+      tlmn::BanTinhDanh b;
+      b.random = &r;
+      b.vanThang = c.vanThang;
+      b.vanThua = c.vanThua;
+      const int x = platform::Random(seed).range(0, 12);
+      EXPECT_EQ(TinhDanh::rutCoHoiDoi(b), x - c.bot) << c.vanThang << "/" << c.vanThua;
+    }
+  }
 }
 
 }  // namespace
