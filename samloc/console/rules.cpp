@@ -57,7 +57,9 @@ json tuDongChon(const json& args) {
   khongChung(hand, "hand", table, "table");
   TrangThaiDanh tt;
   if (!table.empty()) {
-    tt = KiemTra::Danh(table);
+    // Two fours of a kind lie on the table only as the chop of a pair of 2s.
+    tt = KiemTraDoi::haiTuQuy(table) ? TrangThaiDanh(TrangThaiDanh::TRAT_HAI, TrangThaiDanh::TU_QUY)
+                                     : KiemTra::Danh(table);
     if (!tt.hopLe()) throw BadInput("\"table\" is not a play");
   }
   const BaiTay bt = XepBo::xepBai(hand);

@@ -36,6 +36,12 @@ TEST_F(SamConsole, GroupingCompletionAndInstantWins) {
   EXPECT_EQ(hoi("TudongChon.TuDongChon",
                 {{"hand", "2r,9c,3t,4c,5r,Jb"}, {"tapped", "2r"}, {"table", "Ab,2b,3c"}})["cards"],
             json::parse(R"(["2r","3t","4c"])"));
+  // Two fours on the table (the chop of a pair of 2s) are a table, not bad input;
+  // nothing answers them.
+  const json hai = hoi("TudongChon.TuDongChon",
+                       {{"hand", "Kb,Kc,Kr,Kt,3b"}, {"tapped", "Kb"}, {"table", "5b,5c,5r,5t,9b,9c,9r,9t"}});
+  ASSERT_TRUE(hai.contains("cards")) << hai.dump();
+  EXPECT_EQ(hoi("KiemTra.Danh", {{"listDanh", hai["cards"]}, {"listCu", "5b,5c,5r,5t,9b,9c,9r,9t"}})["iKieuTrat"], 0);
   const json t = hoi("KiemTraThangTrang.isThangTrang", {{"hand", "3b,3c,3r,6b,6c,6r,9b,9c,9r,Kt"}});
   EXPECT_EQ(t["result"], true);
   EXPECT_EQ(t["baSamCo"], true);
