@@ -213,7 +213,7 @@ TEST_F(Ghe, TapsButtonsAndTheRefusedPlay) {
   chia("5b,5t,6b,6t,7b,7t,8r,9c,Kb");
   auto& row = *nguoi.dsBaiTay;
   ban.datBan("Jb,Jt,Jr");  // a triple to beat: nothing in hand does
-  view("8r").onClick();
+  ASSERT_TRUE(ui::press(view("8r"), "NutBai"));  // the person's tap, through the card's hit area
   EXPECT_EQ(vietViews(row.listChon), "8r");
   EXPECT_FALSE(ban.btDanh->enabled);
   EXPECT_TRUE(row.btnHuyCHon == nullptr || row.btnHuyCHon->enabled);
