@@ -40,17 +40,15 @@ std::string tenSo(int so);
 std::string tenChat(int chat);
 std::string tenChatDayDu(int chat);
 
-// Calls f on each non-blank item of a comma-separated text, trimmed; stops and
-// returns false as soon as f does.
+// Calls f on each non-empty item of a comma-separated text, trimmed of the
+// characters in blanks; stops and returns false as soon as f does.
 template <class F>
-bool moiMuc(std::string_view text, F f) {
+bool moiMuc(std::string_view text, F f, std::string_view blanks = " \t\r\n") {
   while (true) {
     const auto p = text.find(',');
     std::string_view muc = text.substr(0, p);
-    while (!muc.empty() && (muc.front() == ' ' || muc.front() == '\t' || muc.front() == '\r' || muc.front() == '\n'))
-      muc.remove_prefix(1);
-    while (!muc.empty() && (muc.back() == ' ' || muc.back() == '\t' || muc.back() == '\r' || muc.back() == '\n'))
-      muc.remove_suffix(1);
+    while (!muc.empty() && blanks.find(muc.front()) != std::string_view::npos) muc.remove_prefix(1);
+    while (!muc.empty() && blanks.find(muc.back()) != std::string_view::npos) muc.remove_suffix(1);
     if (!muc.empty() && !f(muc)) return false;
     if (p == std::string_view::npos) return true;
     text.remove_prefix(p + 1);
@@ -78,15 +76,19 @@ std::optional<std::vector<C>> docDanhSachBai(std::string_view text) {
   return ds;
 }
 
-// Lenient parse of a trusted list text (the preset hands): each item as maTuChu.
+// Lenient parse of a trusted list text (the preset hands): each item trimmed
+// of spaces and tabs, then read as maTuChu.
 template <class C>
 std::vector<C> taoMangBai(std::string_view text) {
   std::vector<C> ds;
-  moiMuc(text, [&ds](std::string_view muc) {
-    const Ma m = maTuChu(muc);
-    ds.emplace_back(m.so, m.chat);
-    return true;
-  });
+  moiMuc(
+      text,
+      [&ds](std::string_view muc) {
+        const Ma m = maTuChu(muc);
+        ds.emplace_back(m.so, m.chat);
+        return true;
+      },
+      " \t");
   return ds;
 }
 
