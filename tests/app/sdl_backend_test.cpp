@@ -165,3 +165,24 @@ TEST(SdlBackend, EscapeIsTheBackKeyAndWindowEventsReachTheBehaviours) {
             (std::vector<std::string>{"back", "focusLost", "focusRegained", "pause", "resume"}));
 }
 #endif
+
+#ifdef VN_HAVE_SDL
+#include "platform/log.h"
+#include "platform/sdl/audio.h"
+
+TEST(SdlBackend, SoundPlaysOnTheDummyDeviceAndRefusesNamesOutsideItsFolder) {
+  sdl::SdlRuntime runtime(false);
+  platform::log::Capture logs;
+  platform::sdl::SdlAudio audio;
+  ASSERT_TRUE(audio.available());  // SDL_AUDIODRIVER=dummy in the test environment
+  audio.play("click");             // a tone made in code
+  EXPECT_EQ(logs.count("no sound named"), 0);
+  audio.play("../../etc/passwd");
+  audio.play("khong_co");
+  EXPECT_EQ(logs.count("no sound named"), 2);
+  audio.play("khong_co");  // logged once per name
+  EXPECT_EQ(logs.count("no sound named"), 2);
+  audio.setVolume(0);
+  audio.play("click");
+}
+#endif
