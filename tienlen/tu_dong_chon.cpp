@@ -34,7 +34,8 @@ std::optional<DanhSachBC> datBaiChon(DanhSachBC nhom, const BC& chon) {
 
 // Runs of consecutive pairs holding the tapped card. Leading (min absent):
 // a run is taken at 8 cards, or at exactly 6 when it can grow no further.
-// Answering: taken at 2n cards when its top beats min, or once it is longer.
+// Answering: taken at 2n cards when its top beats min, or once it is longer
+// (up to four pairs; past that, its top n pairs when they beat min).
 DanhSachBC timDoiThong(const DanhSachBC& hand, const BC& chon, const BC* min, int n) {
   const int soLa = static_cast<int>(hand.size());
   if (soLa < 6) return {};
@@ -58,10 +59,16 @@ DanhSachBC timDoiThong(const DanhSachBC& hand, const BC& chon, const BC* min, in
         if (dai < 8) continue;
         if (auto kq = datBaiChon(day, chon)) return *kq;
         boQua = true;
-      } else if (dai >= 2 * n) {
+      } else if (dai == 2 * n) {
         auto kq = datBaiChon(day, chon);
-        if (kq && (dai > 2 * n || vuotQua(kq->back(), *min))) return *kq;
-        if (dai > 2 * n) boQua = true;
+        if (kq && vuotQua(kq->back(), *min)) return *kq;
+      } else if (dai > 2 * n && dai <= 8) {
+        // Grown past n pairs: the whole run, four pairs at most (a bomb of its own).
+        if (auto kq = datBaiChon(day, chon)) return *kq;
+      } else if (dai > 8) {
+        // Longer runs are no play; their top n pairs are.
+        const DanhSachBC dinh(day.end() - 2 * n, day.end());
+        if (auto kq = datBaiChon(dinh, chon); kq && vuotQua(kq->back(), *min)) return *kq;
       }
     }
     if (!boQua && min == nullptr && day.size() == 6)

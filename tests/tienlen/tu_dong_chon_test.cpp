@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/tienlen/bai_chu.h"
+#include "tienlen/bo_bai.h"
 #include "tienlen/kiem_tra.h"
 #include "tienlen/tu_dong_chon.h"
 #include "tienlen/xep_bo.h"
@@ -119,4 +123,34 @@ TEST(TudongChon, CompletionsAreAllowedPlays) {
     ASSERT_FALSE(r.empty()) << c.hand;
     EXPECT_TRUE(KiemTra::Danh(r, table).hopLe()) << T(r) << " on " << c.table;
   }
+}
+
+TEST(TudongChon, ProposalsOnRandomDealsAreAllowedPlaysHoldingTheTap) {
+  // Every combination of one dealt hand in turn on the table; every card of
+  // another hand tapped. What is proposed must be playable and hold the tap.
+  BoBai bo(77);
+  int soDeNghi = 0;
+  for (int van = 0; van < 300; ++van) {
+    bo.traoBai();
+    DanhSachBC a = bo.lBai(13), b = bo.lBai(13);
+    SapXep::SapXepTuNhoDenTo(a);
+    SapXep::SapXepTuNhoDenTo(b);
+    const BaiTay ba = XepBo::xepBai(a), bb = XepBo::xepBai(b);
+    std::vector<DanhSachBC> cacBan = {{}};  // leading first
+    for (const CaBoBai* ca : {&ba.tuQuy, &ba.doiThong, &ba.sanhDay, &ba.boBa, &ba.boDoi})
+      cacBan.insert(cacBan.end(), ca->boBai.begin(), ca->boBai.end());
+    for (const BC& c : ba.quanHai) cacBan.push_back({c});
+    for (const DanhSachBC& ban : cacBan) {
+      const TrangThaiDanh tt = KiemTra::Danh(ban);
+      for (const BC& chon : b) {
+        const DanhSachBC r = TudongChon::TuDongChon(bb, b, chon, {}, ban, tt);
+        if (r.empty()) continue;
+        ++soDeNghi;
+        EXPECT_TRUE(KiemTra::Danh(r, ban).hopLe()) << T(r) << " on [" << T(ban) << "], hand " << T(b);
+        EXPECT_NE(std::find(r.begin(), r.end(), chon), r.end()) << T(r) << " tap " << vietTheBai(chon);
+        for (const BC& c : r) EXPECT_NE(std::find(b.begin(), b.end(), c), b.end()) << T(r);
+      }
+    }
+  }
+  EXPECT_GT(soDeNghi, 1000);
 }
