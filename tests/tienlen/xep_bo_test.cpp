@@ -3,6 +3,8 @@
 #include <string>
 
 #include "tests/tienlen/bai_chu.h"
+#include "tienlen/bo_bai.h"
+#include "tienlen/kiem_tra.h"
 #include "tienlen/xep_bo.h"
 
 using namespace tlmn;
@@ -133,4 +135,24 @@ TEST(CaBoBai, CountsAndReset) {
   EXPECT_EQ(bt.boDoi.soBo(), 0);
   bt.reSetBaiTay();
   EXPECT_EQ(bt.soBai(), 0);
+}
+
+TEST(XepBo, RandomHandsGroupIntoPlayableCombinations) {
+  BoBai bo(2024);
+  for (int van = 0; van < 500; ++van) {
+    bo.traoBai();
+    for (int seat = 0; seat < 4; ++seat) {
+      DanhSachBC hand = bo.lBai(13);
+      SapXep::SapXepTuNhoDenTo(hand);
+      const BaiTay bt = XepBo::xepBai(hand);
+      for (const auto& q : bt.tuQuy.boBai) EXPECT_EQ(KiemTra::Danh(q).iKieuBo, TrangThaiDanh::TU_QUY) << T(q);
+      for (const auto& r : bt.doiThong.boBai) EXPECT_TRUE(KiemTraBoThong::hopLe(r)) << T(r);
+      for (const auto& s : bt.sanhDay.boBai) EXPECT_TRUE(KiemTraDay::hopLe(s)) << T(s);
+      for (const auto& t : bt.boBa.boBai) EXPECT_EQ(KiemTra::Danh(t).iKieuBo, TrangThaiDanh::BO_BA) << T(t);
+      for (const auto& p : bt.boDoi.boBai) EXPECT_EQ(KiemTra::Danh(p).iKieuBo, TrangThaiDanh::BO_DOI) << T(p);
+      for (const BC& c : bt.quanLe) EXPECT_NE(c.so, BC::HAI);
+      for (const BC& c : bt.quanHai) EXPECT_EQ(c.so, BC::HAI);
+      EXPECT_EQ(bt.soBai(), 13) << T(hand);
+    }
+  }
 }
