@@ -23,11 +23,13 @@ int main(int argc, char** argv) {
   sim->add_option("--game", game, "tienlen, samloc, phom or chan")->capture_default_str();
   sim->add_option("--games", games, "number of games")->capture_default_str()->check(CLI::PositiveNumber);
   sim->add_option("--seed", seed, "random seed")->capture_default_str();
+  std::int32_t bet = 100;
+  sim->add_option("--bet", bet, "bet of the table")->capture_default_str()->check(CLI::PositiveNumber);
 
   CLI11_PARSE(cli, argc, argv);
 
   if (rules->parsed()) return app::rulesConsole(std::cin, std::cout);
   if (shot->parsed()) return app::screenshot(scene, out);
-  if (sim->parsed()) return app::simulate(game, games, seed);
+  if (sim->parsed()) return app::simulate(game, games, seed, bet);
   return app::playWindow();
 }

@@ -3,11 +3,4 @@
 
 #include "app/verbs.h"
 
-namespace app {
-
-int simulate(const std::string& game, int, std::uint64_t) {
-  std::cerr << "vncards: no simulator for game \"" << game << "\" yet\n";
-  return 2;
-}
-
-}  // namespace app
+namespace app {}  // namespace app

@@ -12,7 +12,7 @@ int playWindow();
 int screenshot(const std::string& scene, const std::string& out);
 // `vncards rules`: one JSON query a line in, one JSON answer a line out.
 int rulesConsole(std::istream& in, std::ostream& out);
-// `vncards simulate --game G --games N --seed S`
-int simulate(const std::string& game, int games, std::uint64_t seed);
+// `vncards simulate --game G --games N --seed S [--bet B]`
+int simulate(const std::string& game, int games, std::uint64_t seed, std::int32_t bet = 100);
 
 }  // namespace app

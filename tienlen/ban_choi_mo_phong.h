@@ -1,0 +1,61 @@
+#pragma once
+// Whole Tiến lên games headless on the virtual clock, with the automatic
+// player in the person's seat, and the checks every game must pass: all 52
+// cards accounted for (each one either still in a hand or laid on the table,
+// exactly once), the chips moved summing to zero apart from the clamps at 0,
+// every payment applied by the payment rule, four distinct seats in the
+// finishing order, and an end within a bounded virtual time.
+//
+// Each game starts from its own seed alone (the deck, the draws, the leader,
+// the chips, the win weights), so a failing game replays from its seed.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/ui/node.h"
+#include "tienlen/ban_choi_tlmn.h"
+#include "tienlen/ban_choi_tu_dong.h"
+
+namespace tlmn {
+
+struct SoLieuGhe {
+  std::int64_t thang = 0;       // games in which the seat went out first (instant wins included)
+  std::int64_t thangTrang = 0;  // instant wins
+  std::int64_t cong = 0;        // games in which the seat was cóng
+  std::int64_t tienThang = 0;   // chips won, summed over the games the seat gained in
+  std::int64_t tienThua = 0;    // chips lost, summed over the games the seat lost in
+  std::int64_t tratNhan = 0, tratTra = 0;  // chop money received and paid
+  std::int64_t thoiNhan = 0, thoiTra = 0;  // thối money received and paid
+};
+
+class MoPhongTlmn {
+ public:
+  explicit MoPhongTlmn(std::int32_t cuoc = 100);
+  ~MoPhongTlmn();
+
+  // Longest a game may take, in virtual seconds.
+  static constexpr double GIOI_HAN_GIAY = 900;
+
+  // Plays one whole game from the seed; the empty text when every check held,
+  // else the check that broke.
+  std::string choiMotVan(std::uint64_t seed);
+
+  std::int32_t cuoc;
+  std::array<SoLieuGhe, 4> ghe{};
+  std::int64_t soVan = 0;
+  std::int64_t soVanChoiXong = 0;  // ended by play (the others are instant wins)
+  double thoiGianAo = 0;           // virtual seconds played
+
+  BanChoiTlmn& ban() { return *ban_; }
+  NguoiChoiTuDong& tuDong() { return *tuDong_; }
+
+ private:
+  std::unique_ptr<platform::Engine> engine_;
+  platform::ui::Node goc_{"MoPhong"};
+  std::unique_ptr<BanChoiTlmn> ban_;
+  std::unique_ptr<NguoiChoiTuDong> tuDong_;
+};
+
+}  // namespace tlmn

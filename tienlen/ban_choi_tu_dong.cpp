@@ -1,0 +1,88 @@
+#include "tienlen/ban_choi_tu_dong.h"
+
+#include <algorithm>
+
+#include "tienlen/sap_xep.h"
+#include "tienlen/tinh_danh.h"
+
+namespace tlmn {
+
+NguoiChoiTuDong::NguoiChoiTuDong(BanChoiTlmn& ban, std::uint64_t seed) : random(seed), ban_(ban) {
+  khung_ = ban_.engine.scheduler().onFrame(this, [this](double) { buoc(); });
+}
+
+NguoiChoiTuDong::~NguoiChoiTuDong() { ban_.engine.scheduler().removeFrameCallback(khung_); }
+
+bool NguoiChoiTuDong::chamBai(const BC& c) {
+  for (Bai* v : ban_.nguoiChoi.dsBaiTay->listBai)
+    if (*v == c) return v->nut && v->nut->click();
+  return false;
+}
+
+bool NguoiChoiTuDong::buoc() {
+  BanChoiTlmn& b = ban_;
+  if (b.isKetThucVan || b.nguoiDangDanh != &b.nguoiChoi || !b.btDanh->active || !b.nguoiChoi.dsBaiTay)
+    return false;
+  DanhSachBaiNguoiChoi& hang = *b.nguoiChoi.dsBaiTay;
+
+  // The choice: the computer player's strategy on a copy of the person's hand
+  // (no secret exchange: that is only between computer seats).
+  TayBai tay{b.nguoiChoi.lBaiTrenTay, b.nguoiChoi.baiTrenTay};
+  BanTinhDanh tinh;
+  tinh.mangCacBaiDaDanh = &b.mangCacBaiDaDanh;
+  tinh.random = &random;
+  int itNhat = 13;
+  for (const May* m : {&b.may1, &b.may2, &b.may3})
+    if (m->soBai() > 0) itNhat = std::min(itNhat, m->soBai());
+  const int truoc = b.nguoiDanhTruoc ? b.nguoiDanhTruoc->soBai() : 13;
+  DsBai muon = TinhDanh::Danh(tinh, tay, b.baiVuaDanh(), b.trangThaiVuaDanh(), itNhat, false, truoc,
+                              b.TienCuoc, b.soBaiConLaiNhoNhat());
+  SapXep::SapXepTuNhoDenTo(muon);
+  for (BC& c : muon) c.reSet();
+
+  if (muon.empty() && b.btBo->active) {
+    ++soLanBo;
+    return b.btBo->click();
+  }
+
+  // Tap towards the chosen selection: a selected card that is not wanted is
+  // tapped off, a wanted card that is not selected is tapped on.
+  hang.onClickHuyTatCa();
+  for (int lan = 0; lan < 32; ++lan) {
+    const std::vector<BC> chon = hang.giaTriChon();
+    const BC* thua = nullptr;
+    for (const BC& c : chon)
+      if (std::find(muon.begin(), muon.end(), c) == muon.end()) { thua = &c; break; }
+    if (thua) {
+      const BC c = *thua;
+      if (!chamBai(c)) break;
+      continue;
+    }
+    const BC* thieu = nullptr;
+    for (const BC& c : muon)
+      if (std::find(chon.begin(), chon.end(), c) == chon.end()) { thieu = &c; break; }
+    if (!thieu) break;
+    const BC c = *thieu;
+    if (!chamBai(c)) break;
+  }
+  std::vector<BC> chon = hang.giaTriChon();
+  if (chon != muon) ++soLanLech;
+  if (b.btDanh->enabled) {
+    ++soLanDanh;
+    return b.btDanh->click();
+  }
+  if (b.btBo->active) {
+    ++soLanBo;
+    return b.btBo->click();
+  }
+  // Leading with a selection that will not play: start over from the lowest card.
+  hang.onClickHuyTatCa();
+  if (!hang.listBai.empty()) chamBai(hang.listBai.front()->giaTri());
+  if (b.btDanh->enabled) {
+    ++soLanDanh;
+    return b.btDanh->click();
+  }
+  return false;
+}
+
+}  // namespace tlmn

@@ -1,0 +1,39 @@
+#pragma once
+// An automatic player for the person's seat, for headless games: when the
+// person's buttons are showing it picks a play with the computer player's own
+// strategy and makes it the way a person does, by tapping cards of the hand
+// row (the selection completion may join in) and pressing play or pass.
+#include <cstdint>
+
+#include "platform/random.h"
+#include "platform/scheduler.h"
+#include "tienlen/ban_choi_tlmn.h"
+
+namespace tlmn {
+
+class NguoiChoiTuDong {
+ public:
+  // Looks at the table every frame of the table's scheduler.
+  explicit NguoiChoiTuDong(BanChoiTlmn& ban, std::uint64_t seed = 1);
+  ~NguoiChoiTuDong();
+  NguoiChoiTuDong(const NguoiChoiTuDong&) = delete;
+  NguoiChoiTuDong& operator=(const NguoiChoiTuDong&) = delete;
+
+  // When it is the person's turn and the buttons are showing, plays or passes
+  // through them; true when it pressed a button.
+  bool buoc();
+
+  platform::Random random;
+  std::int64_t soLanDanh = 0;  // plays pressed
+  std::int64_t soLanBo = 0;    // passes pressed
+  // Plays that went out as another selection than the one chosen (the
+  // completion changed it, or the chosen cards could not be selected).
+  std::int64_t soLanLech = 0;
+
+ private:
+  bool chamBai(const BC& c);  // taps the view of a card; false when it has none
+  BanChoiTlmn& ban_;
+  platform::FrameCallbackId khung_ = 0;
+};
+
+}  // namespace tlmn
