@@ -18,6 +18,7 @@ void Behaviour::invokeRepeating(std::string name, double delay, double interval,
   scheduler().invokeRepeating(this, std::move(name), delay, interval, std::move(fn));
 }
 void Behaviour::cancelInvoke(const std::string& name) { scheduler().cancel(this, name); }
+void Behaviour::cancelAllInvokes() { scheduler().cancelAll(this); }
 bool Behaviour::isInvoking(const std::string& name) const {
   return scene_->engine().scheduler().isInvoking(this, name);
 }
@@ -39,7 +40,7 @@ void Scene::attach(std::unique_ptr<Behaviour> b) {
   behaviours_.push_back(std::move(b));
   if (started_) {
     raw->start();
-    engine_.scheduler().onFrame(raw, [raw](double dt) { raw->update(dt); });
+    engine_.scheduler().onFrame(&raw->updateOwner_, [raw](double dt) { raw->update(dt); });
   }
 }
 
@@ -50,7 +51,7 @@ void Scene::startAll() {
   for (std::size_t i = 0; i < n; ++i) behaviours_[i]->start();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* raw = behaviours_[i].get();
-    engine_.scheduler().onFrame(raw, [raw](double dt) { raw->update(dt); });
+    engine_.scheduler().onFrame(&raw->updateOwner_, [raw](double dt) { raw->update(dt); });
   }
 }
 
@@ -59,7 +60,10 @@ void Scene::teardown() {
   tornDown_ = true;
   Scheduler& s = engine_.scheduler();
   for (auto it = behaviours_.rbegin(); it != behaviours_.rend(); ++it) (*it)->onDestroy();
-  for (auto& b : behaviours_) s.removeOwner(b.get());
+  for (auto& b : behaviours_) {
+    s.removeOwner(b.get());
+    s.removeOwner(&b->updateOwner_);
+  }
   for (const void* o : owners_) s.removeOwner(o);
   tweens_.stopAll();
   root_.destroyChildren();

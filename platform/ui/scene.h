@@ -52,6 +52,8 @@ class Behaviour {
   void invoke(std::string name, double delay, std::function<void()> fn);
   void invokeRepeating(std::string name, double delay, double interval, std::function<void()> fn);
   void cancelInvoke(const std::string& name);
+  // every delayed and repeated call of this behaviour (update() goes on)
+  void cancelAllInvokes();
   bool isInvoking(const std::string& name) const;
   RoutineHandle startRoutine(Routine r);
   void stopRoutine(RoutineHandle h);
@@ -59,6 +61,9 @@ class Behaviour {
  private:
   friend class Scene;
   Scene* scene_ = nullptr;
+  // the scheduler owner of update(), apart from the behaviour's own calls so
+  // that cancelling those never stops the updates
+  char updateOwner_ = 0;
 };
 
 class Scene {

@@ -43,6 +43,7 @@ std::uint32_t be32(const unsigned char* p) {
 }
 }  // namespace
 
+#ifdef VN_HAVE_SDL
 TEST(Screenshot, TheLobbyIsWrittenAsA1280x720Png) {
   TempDir dir;
   const std::string out = (dir.path / "sanhcho.png").string();
@@ -61,6 +62,8 @@ TEST(Screenshot, TheLobbyIsWrittenAsA1280x720Png) {
   EXPECT_GT(bytes.size(), 50000u);
 }
 
+#endif
+
 TEST(Screenshot, AnUnknownSceneFailsWithExitCode2AndWritesNothing) {
   TempDir dir;
   const std::string out = (dir.path / "none.png").string();
@@ -68,6 +71,8 @@ TEST(Screenshot, AnUnknownSceneFailsWithExitCode2AndWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+#ifdef VN_HAVE_SDL
 TEST(Screenshot, AnUnwritableOutputIsAnErrorNotACrash) {
   EXPECT_EQ(run({"screenshot", "--scene", "SanhCho", "--out", "/nonexistent-dir/x.png"}), 1);
 }
+#endif

@@ -176,3 +176,17 @@ TEST(UiScene, FastForwardRunsABusySceneThroughAMinuteOfVirtualTime) {
   EXPECT_EQ(f.a.events, std::vector<std::string>{"later"});
   EXPECT_FLOAT_EQ(f.scenes.current()->root().find("Card")->position.x, 300);  // its 10 s tween is done
 }
+
+TEST(UiScene, CancellingABehavioursCallsKeepsItsUpdates) {
+  Fixture f;
+  f.scenes.load("A");
+  f.scenes.frame(0);
+  f.scenes.frame(0.1);
+  auto* busy = f.scenes.current()->findBehaviour<Busy>();
+  ASSERT_NE(busy, nullptr);
+  busy->cancelAllInvokes();
+  const int calls = f.a.calls, updates = f.a.updates;
+  for (int i = 0; i < 5; ++i) f.scenes.frame(0.1);
+  EXPECT_EQ(f.a.calls, calls);
+  EXPECT_EQ(f.a.updates, updates + 5);
+}
