@@ -17,6 +17,11 @@ using console::BadInput;
 using console::json;
 using namespace Phom;
 
+// A name as it was given, quoted and escaped (it may hold any character).
+std::string trich(const std::string& text) {
+  return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 // A card list: an array of face names ("1b" … "13c") or one text of names
 // separated by commas or spaces. A name that is not a card, or a card given
 // twice, is refused.
@@ -43,7 +48,7 @@ DanhSach docDanhSach(const json& v, const std::string& name) {
   DanhSach cards;
   for (const std::string& n : names) {
     std::optional<BC> c = BC::tuTenAnh(n);
-    if (!c) throw BadInput("\"" + name + "\": \"" + n + "\" is not a card (write 1b … 13c: rank 1..13, suit b t r c)");
+    if (!c) throw BadInput("\"" + name + "\": " + trich(n) + " is not a card (write 1b … 13c: rank 1..13, suit b t r c)");
     if (HamVeMang::chua(cards, *c)) throw BadInput("\"" + name + "\": " + n + " is given twice");
     cards.push_back(*c);
   }
@@ -77,10 +82,16 @@ bool docCo(const json& args, const char* name, bool macDinh) {
   return console::argBool(args, name);
 }
 
-// The table's dead-card matrix, given as the list of dead cards.
-MangBai docMang(const json& args) {
+// The table's dead-card matrix, given as the list of dead cards. The cards in
+// the hand (or the set) are alive, so none of them may be named dead.
+MangBai docMang(const json& args, const DanhSach& song, const char* tenSong) {
   MangBai D = HamVeMang::taoMangChuaSoCayBai();
-  for (const BC& c : docBaiTuyChon(args, "dead")) HamVeMang::danhDau(D, c);
+  for (const BC& c : docBaiTuyChon(args, "dead")) {
+    if (HamVeMang::chua(song, c))
+      throw BadInput("\"dead\": " + c.tenAnh() + " is in the " + tenSong + ", and a card in the " + tenSong +
+                     " is alive");
+    HamVeMang::danhDau(D, c);
+  }
   return D;
 }
 
@@ -92,7 +103,10 @@ struct TayAn {
 
 TayAn docTayAn(const json& args) {
   TayAn t{docBai(args, {"hand"}), docBaiTuyChon(args, "eaten")};
-  for (BC& e : t.eaten) e.isCayAn = true;
+  for (BC& e : t.eaten) {
+    if (!HamVeMang::chua(t.hand, e)) throw BadInput("\"eaten\": " + e.tenAnh() + " is not in the hand");
+    e.isCayAn = true;
+  }
   for (BC& c : t.hand)
     if (HamVeMang::chua(t.eaten, c)) c.isCayAn = true;
   return t;
@@ -130,35 +144,40 @@ json timPhom(const json& args) {
 
 json timCa(const json& args) {
   DanhSach cards = sapXep(docBai(args, {"cards", "hand"}));
-  CacCa ca = TimPhomCa::TimCa(cards, docCo(args, "isLoaiCaQue", false), docCo(args, "isMay", true), docMang(args));
+  CacCa ca = TimPhomCa::TimCa(cards, docCo(args, "isLoaiCaQue", false), docCo(args, "isMay", true),
+                              docMang(args, cards, "hand"));
   return {{"caNgang", ten(ca.caNgang)}, {"caDoc", ten(ca.caDoc)}};
 }
 
 json sapXepPhomCa(const json& args) {
   TayAn t = docTayAn(args);
   BaiPhom b = SapXep::SapXepPhomCa(t.hand, t.eaten, docCo(args, "isLoaiCaQue", false), docCo(args, "isMay", true),
-                                   docMang(args));
+                                   docMang(args, t.hand, "hand"));
   return {{"phomAn", ten(b.phom.phomAn)}, {"phomBoc", ten(b.phom.phomBoc)}, {"caNgang", ten(b.ca.caNgang)},
           {"caDoc", ten(b.ca.caDoc)},     {"que", ten(b.que)},                {"hand", ten(t.hand)}};
 }
 
 json soCay(const json& args, int (*f)(const DanhSach&, const MangBai&)) {
   DanhSach set = sapXep(docBai(args, {"set", "cards"}));
-  return {{"result", f(set, docMang(args))}};
+  return {{"result", f(set, docMang(args, set, "set"))}};
 }
 
 json soCayCaDoc(const json& args) {
   if (args.contains("card1") || args.contains("card2")) {
     DanhSach a = docBai(args, {"card1"}), b = docBai(args, {"card2"});
     if (a.size() != 1 || b.size() != 1) throw BadInput("\"card1\" and \"card2\" must each be one card");
-    return {{"result", KiemTraCa::soCayCoTheAnCaDoc(a[0], b[0], docMang(args))}};
+    if (a[0] == b[0]) throw BadInput("\"card1\" and \"card2\" are the same card");
+    return {{"result", KiemTraCa::soCayCoTheAnCaDoc(a[0], b[0], docMang(args, {a[0], b[0]}, "set"))}};
   }
   return soCay(args, KiemTraCa::soCayCoTheAnCaDoc);
 }
 
 json guiBai(const json& args, DanhSach (*f)(const DanhSach&, const DanhSach&)) {
   DanhSach hand = sapXep(docBai(args, {"hand"}));
-  return {{"cards", ten(f(hand, docBai(args, {"meld"})))}};
+  DanhSach meld = docBai(args, {"meld"});
+  for (const BC& c : meld)
+    if (HamVeMang::chua(hand, c)) throw BadInput("\"meld\": " + c.tenAnh() + " is also in the hand");
+  return {{"cards", ten(f(hand, meld))}};
 }
 
 void dangKy(console::Registry& r, std::initializer_list<const char*> names, console::RuleFn f) {
@@ -184,7 +203,8 @@ void registerPhomRules(console::Registry& r) {
          [](const json& a) { return soCay(a, KiemTraCa::soCayCoTheAnCaNgang); });
   dangKy(r, {"soCayCoTheAnCaDoc", "KiemTraCa.soCayCoTheAnCaDoc"}, soCayCaDoc);
   dangKy(r, {"cacCayQueTrongCa", "KiemTraCa.cacCayQueTrongCa"}, [](const json& a) {
-    return json{{"cards", ten(KiemTraCa::cacCayQueTrongCa(sapXep(docBai(a, {"set", "cards"})), docMang(a)))}};
+    DanhSach set = sapXep(docBai(a, {"set", "cards"}));
+    return json{{"cards", ten(KiemTraCa::cacCayQueTrongCa(set, docMang(a, set, "set")))}};
   });
   dangKy(r, {"dsGui", "TimCayGui.dsGui"}, [](const json& a) { return guiBai(a, TimCayGui::dsGui); });
   dangKy(r, {"dsGuiPhomDay", "TimCayGui.dsGuiPhomDay"}, [](const json& a) { return guiBai(a, TimCayGui::dsGuiPhomDay); });

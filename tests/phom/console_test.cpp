@@ -50,7 +50,8 @@ TEST(PhomConsole, EveryServedFunctionAnswers) {
       {"soCayCoTheAnCaDoc", {{"card1", "3b"}, {"card2", "9b"}}, json{{"result", 0}}},
       {"cacCayQueTrongCa", {{"set", {"7b", "3b", "5b"}}, {"dead", {"6b"}}}, json{{"cards", {"7b"}}}},
       {"dsGui", {{"hand", {"9c", "4c", "8c"}}, {"meld", {"5c", "6c", "7c"}}}, json{{"cards", {"8c", "9c", "4c"}}}},
-      {"TimCayGui.dsGui", {{"hand", {"7c"}}, {"meld", {"7b", "7t", "7r", "7c"}}}, json{{"cards", json::array()}}},
+      {"TimCayGui.dsGui", {{"hand", {"7c", "2b"}}, {"meld", {"7b", "7t", "7r"}}}, json{{"cards", {"7c"}}}},
+      {"TimCayGui.dsGui", {{"hand", {"6c", "8c"}}, {"meld", {"7b", "7t", "7r", "7c"}}}, json{{"cards", json::array()}}},
   };
   for (const Case& c : cases) EXPECT_EQ(hoi(c.fn, c.args), c.want) << c.fn << " " << c.args.dump();
 }
@@ -68,10 +69,26 @@ TEST(PhomConsole, BadInputGetsAnErrorNamingIt) {
       {"SapXepPhomCa", {{"hand", {"3b"}}, {"dead", {"3x"}}}, "\"dead\": \"3x\""},
       {"dsGui", {{"hand", {"3b"}}}, "missing argument \"meld\""},
       {"soCayCoTheAnCaDoc", {{"card1", "3b"}, {"card2", "4b 5b"}}, "each be one card"},
+      // One card cannot be in two places.
+      {"soCayCoTheAnCaDoc", {{"card1", "3b"}, {"card2", "3b"}}, "the same card"},
+      {"TimPhom", {{"hand", {"3b", "4b", "5b"}}, {"eaten", {"6b"}}}, "\"eaten\": 6b is not in the hand"},
+      {"SapXepPhomCa", {{"hand", {"3b", "4b", "5b"}}, {"eaten", {"4b", "9c"}}}, "\"eaten\": 9c is not in the hand"},
+      {"SapXepPhomCa", {{"hand", {"3b", "4b", "5b"}}, {"dead", {"5b"}}}, "\"dead\": 5b is in the hand"},
+      {"TimCa", {{"cards", {"3b", "3t"}}, {"dead", "3r 3t"}}, "\"dead\": 3t is in the hand"},
+      {"soCayCoTheAnCaNgang", {{"set", {"3b", "3t"}}, {"dead", {"3t"}}}, "\"dead\": 3t is in the set"},
+      {"soCayCoTheAnCaDoc", {{"card1", "3b"}, {"card2", "4b"}, {"dead", {"4b"}}}, "\"dead\": 4b is in the set"},
+      {"cacCayQueTrongCa", {{"set", {"3b", "5b", "7b"}}, {"dead", {"7b"}}}, "\"dead\": 7b is in the set"},
+      {"dsGui", {{"hand", {"4c", "8c"}}, {"meld", {"5c", "6c", "7c", "8c"}}}, "\"meld\": 8c is also in the hand"},
+      // A name that is no card is shown escaped, whatever it holds.
+      {"TimPhom", {{"hand", {std::string("3b\0x", 4)}}}, "\"3b\\u0000x\" is not a card"},
+      {"TimPhom", {{"hand", std::string("3b,\0", 4)}}, "\"\\u0000\" is not a card"},
   };
   for (const Case& c : cases) {
     json a = hoi(c.fn, c.args);
-    ASSERT_TRUE(a.contains("error")) << c.fn << " " << c.args.dump() << " -> " << a.dump();
+    if (!a.contains("error")) {
+      ADD_FAILURE() << c.fn << " " << c.args.dump() << " -> " << a.dump();
+      continue;
+    }
     EXPECT_NE(a["error"].get<std::string>().find(c.fragment), std::string::npos) << a.dump();
   }
 }
@@ -102,6 +119,13 @@ TEST(PhomConsole, RandomQueriesNeverBreakTheConsole) {
       json list = json::array();
       for (int k = rng.range(0, 11); k > 0; --k) list.push_back(the());
       args[n] = rng.range(0, 10) == 0 ? json(list.dump()) : list;
+    }
+    // Mostly the eaten cards are hand cards, as at the table, so the searches are reached.
+    if (args.contains("hand") && args["hand"].is_array() && rng.range(0, 4) != 0) {
+      json an = json::array();
+      for (const json& c : args["hand"])
+        if (rng.range(0, 4) == 0) an.push_back(c);
+      args["eaten"] = an;
     }
     const json a = json::parse(r.answerLine(json{{"game", "phom"}, {"fn", fns[q % 11]}, {"args", args}}.dump()));
     ASSERT_TRUE(a.is_object()) << args.dump();
