@@ -1,10 +1,27 @@
 #include "tienlen/bai_view.h"
 
+#include "platform/ui/art.h"
+#include "platform/ui/atlas.h"
 #include "tienlen/danh_sach_bai.h"
 
 namespace tlmn {
 namespace {
-constexpr float RONG = 80, CAO = 110;  // face size in design units
+// face size in design units: the atlas's card size
+constexpr float RONG = platform::ui::art::kCardWidth, CAO = platform::ui::art::kCardHeight;
+}
+
+void Bai::dangKyHinhBai() {
+  static const char* CHU[] = {"3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2"};
+  static const platform::ui::Suit CHAT[] = {platform::ui::Suit::Spade, platform::ui::Suit::Club,
+                                            platform::ui::Suit::Diamond, platform::ui::Suit::Heart};
+  auto& atlas = platform::ui::Atlas::instance();
+  for (int so = 1; so <= 13; ++so)
+    for (int chat = 0; chat < 4; ++chat) {
+      const std::string chu = CHU[so - 1];
+      const platform::ui::Suit ch = CHAT[chat];
+      atlas.add(sName(so, chat), platform::ui::art::kCardWidth, platform::ui::art::kCardHeight,
+                [chu, ch](platform::ui::Canvas& c) { platform::ui::art::cardFace(c, chu, ch); });
+    }
 }
 
 Bai::Bai() : Node("Bai") { taoHinh(); }
@@ -25,8 +42,10 @@ void Bai::taoHinh() {
   nut->active = false;
   ChatBeNgang = &add<platform::ui::Sprite>("ChatBeNgang");
   ChatBeNgang->active = false;
-  DanhDau = &add<platform::ui::Sprite>("DanhDau", "card-danh-dau");
+  // The played-earlier mark dims the card (a front end may give it a picture).
+  DanhDau = &add<platform::ui::Sprite>("DanhDau", "pixel");
   DanhDau->size = {RONG, CAO};
+  DanhDau->color = platform::ui::rgb(0x000000, 90);
   DanhDau->active = false;
   Depth(0);
 }

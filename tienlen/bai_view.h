@@ -42,6 +42,9 @@ class Bai : public platform::ui::Node, public BC {
   static std::string sName(int so, int chat);
   // Sideways suit picture: "card-" + bich/tep/ro/co + "-b".
   static std::string tenChat(int chat);
+  // Adds the 52 face pictures, by these names, to the atlas (our own drawing,
+  // in the house style; a front end may replace them by registering again).
+  static void dangKyHinhBai();
 
   void init(int so, int chat, DanhSachBai* row);
   void init(int so, int chat);

@@ -127,7 +127,7 @@ May::May(std::int32_t id, std::string ten, platform::Random* r)
 void May::taoGiaoDien(ui::Node& parent) {
   ChoNgoi::taoGiaoDien(parent);
   baiUp = &goc->add<ui::Grid>("baiUp", 2.0f, 0.0f);
-  baiTayUp = &goc->add<ui::Sprite>("baiTayUp", "card-back");
+  baiTayUp = &goc->add<ui::Sprite>("baiTayUp", "mat_sau");
   soBaiLable = &goc->add<ui::Label>("soBaiLable", "0", 28);
   soBaiLable->depth = 10;
   auto& thoi = goc->add<ui::Grid>("dsBaiThoi", 40.0f, 0.0f);

@@ -5,6 +5,8 @@
 
 #include "platform/log.h"
 #include "platform/scheduler.h"
+#include "platform/ui/art.h"
+#include "platform/ui/atlas.h"
 #include "platform/store.h"
 #include "shell/ham_he_thong.h"
 #include "tienlen/cho_ngoi.h"
@@ -163,6 +165,13 @@ TEST(BaiView, FaceNamesLayersAndSelection) {
   EXPECT_FALSE(v.clickable());
   v.enabledButton(true);
   EXPECT_TRUE(v.clickable());
+}
+
+TEST(BaiView, FacesRegisteredInTheAtlas) {
+  tlmn::Bai::dangKyHinhBai();
+  auto& atlas = ui::Atlas::instance();
+  for (const char* ten : {"3b", "10c", "11t", "13r", "1c", "2b"}) EXPECT_TRUE(atlas.has(ten)) << ten;
+  EXPECT_EQ(atlas.find("1c")->width, ui::art::kCardWidth);
 }
 
 TEST(BaiView, FaceFromParts) {
