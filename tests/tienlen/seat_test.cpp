@@ -9,6 +9,7 @@
 #include "platform/ui/atlas.h"
 #include "platform/store.h"
 #include "shell/ham_he_thong.h"
+#include "shell/remote_config.h"
 #include "tienlen/cho_ngoi.h"
 #include "tienlen/ham_ve_mang.h"
 #include "tienlen/kiem_tra.h"
@@ -326,6 +327,25 @@ TEST_F(Ghe, NewGameClearsTheSeat) {
   EXPECT_TRUE(may.lBaiTrenTay.empty());
   EXPECT_TRUE(may.dsBaiThoi->listBai.empty());
   EXPECT_EQ(may.baiTrenTay.soBai(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CauHinh, RemoteSettingsReachTheComputerPlayer) {
+  shell::RemoteConfig::GiaTri g = shell::RemoteConfig::macDinh();
+  g.config_game_moc_doi = 9;
+  g.config_game_doi_bai = 30;
+  shell::RemoteConfig::dat(g);
+  tlmn::BanTinhDanh ban;
+  tlmn::docCauHinh(ban);
+  EXPECT_EQ(ban.config_game_moc_doi, 9);
+  EXPECT_EQ(ban.config_game_doi_bai, 30);
+  shell::RemoteConfig::datLai();
+  tlmn::docCauHinh(ban);
+  EXPECT_EQ(ban.config_game_moc_doi, 6);
+  EXPECT_EQ(ban.config_game_doi_bai, 12);
 }
 
 }  // namespace
