@@ -11,10 +11,13 @@ DanhSachBai::DanhSachBai(platform::ui::Grid* g) : grid(g) {
     luoiRieng_ = std::make_unique<platform::ui::Grid>("DanhSachBai", Bai::RONG / 2, Bai::CAO);
     grid = luoiRieng_.get();
   }
+  luoiSong_ = grid->lifeToken();
 }
 
 DanhSachBai::~DanhSachBai() {
-  // The grid may outlive the row: its views must not call back into it.
+  // The grid may outlive the row: its views must not call back into it. When
+  // the grid went first, the views went with it.
+  if (luoiSong_.expired()) return;
   for (Bai* b : listBai) b->dsBai = nullptr;
 }
 

@@ -56,6 +56,7 @@ class DanhSachBai {
 
  private:
   std::unique_ptr<platform::ui::Grid> luoiRieng_;
+  std::weak_ptr<void> luoiSong_;  // expires with the grid (and the views it owns)
   void danhSoDepth();
   void boHetChon();
 };

@@ -1,6 +1,8 @@
 // Card rows on screen: marks, overlays, depths and the selection.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ban_ve.h"
 #include "phom/danh_sach_bai.h"
 
@@ -99,4 +101,17 @@ TEST(PhomDanhSachBai, RemovalAndSortKeepTheCardsFlags) {
   EXPECT_EQ(row.listBai.size(), 3u);
   row.xoaHetBai();
   EXPECT_TRUE(row.listBai.empty() && row.listBc.empty() && row.grid->children().empty());
+}
+
+// The scene may tear a row's grid (and with it the views) down before the row
+// itself goes: dropping the row then must not touch the views (under the
+// address sanitizer a touch is a use after free).
+TEST(PhomDanhSachBai, ARowOutlivingItsGridIsDroppedSafely) {
+  auto grid = std::make_unique<platform::ui::Grid>("hang", 40, 110);
+  auto row = std::make_unique<DanhSachBai>(grid.get());
+  row->themDsBai(bai("3b 4b 5b"), true);
+  Bai& view = *row->listBai[0];
+  EXPECT_EQ(view.dsBai, row.get());
+  grid.reset();
+  row.reset();
 }
