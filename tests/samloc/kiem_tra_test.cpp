@@ -41,7 +41,10 @@ TEST(SamKiemTra, Leads) {
       {"2c,3r,4b,5b,6b,7b,8b,9b,Tb,Jb", "", 1, T_::DAY_SANH},
       {"3r,Ab,2c", "", 0, 0},   // A-2-3 tapped out of order
       {"2c,Ab,3r", "", 0, 0},
-      {"Kb,Ab,2c", "", 0, 0},   // the 2 is never the top card
+      {"Kb,Ab,2c", "", 0, 0},   // K, A, 2 in no order: the 2 is never the top card
+      {"Ab,2c,Kb", "", 0, 0},
+      {"2c,Kb,Ab", "", 0, 0},
+      {"Ab,Kb,2c", "", 0, 0},
       {"Qb,Kb,Ab,2c", "", 0, 0},
       {"Jb,Qb,Kb,Ab,2b,3b", "", 0, 0},
       {"3b,2c,4r", "", 0, 0},
