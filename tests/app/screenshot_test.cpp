@@ -38,12 +38,15 @@ int run(std::vector<std::string> args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+}  // namespace
+
+#ifdef VN_HAVE_SDL
+namespace {
 std::uint32_t be32(const unsigned char* p) {
   return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 }  // namespace
 
-#ifdef VN_HAVE_SDL
 TEST(Screenshot, TheLobbyIsWrittenAsA1280x720Png) {
   TempDir dir;
   const std::string out = (dir.path / "sanhcho.png").string();
