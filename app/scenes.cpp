@@ -1,8 +1,10 @@
 #include "app/scenes.h"
 
+#include "shell/rooms/canh.h"
+
 namespace app {
 
-void registerScenes(platform::ui::SceneManager& scenes) { registerPlaceholderLobby(scenes); }
+void registerScenes(platform::ui::SceneManager& scenes) { shell::dangKyCanh(scenes); }
 
 void useEngineTexts(platform::Engine& engine) {
   platform::ui::Label::setLookup([&engine](const std::string& key, const std::vector<std::string>& args) {
