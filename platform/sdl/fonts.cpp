@@ -5,6 +5,7 @@
 
 #include "platform/localization.h"
 #include "platform/log.h"
+#include "platform/ui/node.h"
 
 namespace platform::sdl {
 
@@ -16,7 +17,10 @@ Fonts::Fonts(std::string dir) : dir_(dir.empty() ? assetsDir() + "/fonts" : std:
 }
 
 Fonts::~Fonts() {
-  if (installed_) ui::Canvas::setTextRaster({});
+  if (installed_) {
+    ui::Canvas::setTextRaster({});
+    ui::Label::setMeasure({});
+  }
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
 }
 
@@ -78,8 +82,26 @@ ui::Canvas Fonts::rasterize(const std::string& s, float px, bool bold, ui::Color
   return out;
 }
 
+ui::Vec2 Fonts::measure(const std::string& s, float px, bool bold, float wrap) {
+  // measured at the design size: one design unit is one pixel of a 1280 x 720 window
+  const int size = static_cast<int>(px + 0.5f);
+  TTF_Font* f = get(size, bold);
+  if (!f || s.empty()) return {0, f ? static_cast<float>(TTF_FontLineSkip(f)) : px * 1.2f};
+  if (wrap > 0) {
+    SDL_Surface* surf = render(s, size, bold, static_cast<int>(wrap));
+    if (!surf) return {0, 0};
+    const ui::Vec2 out{static_cast<float>(surf->w), static_cast<float>(surf->h)};
+    SDL_FreeSurface(surf);
+    return out;
+  }
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return {0, 0};
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
 void Fonts::installCanvasText() {
   installed_ = true;
+  ui::Label::setMeasure([this](const std::string& s, float px, bool bold, float wrap) { return measure(s, px, bold, wrap); });
   ui::Canvas::setTextRaster(
       [this](const std::string& s, float px, bool bold, ui::Color c) { return rasterize(s, px, bold, c); });
 }

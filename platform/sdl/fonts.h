@@ -27,7 +27,10 @@ class Fonts {
   // white text on a transparent surface (ARGB8888); nullptr for empty text
   SDL_Surface* render(const std::string& utf8, int px, bool bold, int wrapPx = 0, int align = 1);
   ui::Canvas rasterize(const std::string& utf8, float px, bool bold, ui::Color c);
-  // makes rasterize() the Canvas text rasterizer (until this object goes)
+  // the text's size in pixels at px (wrapped at wrapPx when > 0)
+  ui::Vec2 measure(const std::string& utf8, float px, bool bold, float wrapPx = 0);
+  // makes rasterize() the Canvas text rasterizer and measure() the labels'
+  // measure (until this object goes)
   void installCanvasText();
 
  private:

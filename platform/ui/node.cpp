@@ -113,6 +113,10 @@ Label::Lookup& lookupSlot() {
   static Label::Lookup slot;
   return slot;
 }
+Label::Measure& measureSlot() {
+  static Label::Measure slot;
+  return slot;
+}
 }  // namespace
 
 Label::Label(std::string n, std::string t, float px) : Node(std::move(n)), text(std::move(t)), fontSize(px) {}
@@ -127,6 +131,21 @@ void Label::setText(std::string t) {
   key_.clear();
   args_.clear();
   text = std::move(t);
+}
+
+void Label::setMeasure(Measure m) { measureSlot() = std::move(m); }
+
+Vec2 Label::measure() const {
+  if (measureSlot()) return measureSlot()(text, fontSize, bold, wrapWidth);
+  // about 0.55 em a character (UTF-8 continuation bytes do not count)
+  int chars = 0;
+  for (unsigned char ch : text) chars += (ch & 0xC0) != 0x80;
+  float w = chars * fontSize * 0.55f, h = fontSize * 1.2f;
+  if (wrapWidth > 0 && w > wrapWidth) {
+    h *= std::ceil(w / wrapWidth);
+    w = wrapWidth;
+  }
+  return {w, h};
 }
 
 void Label::setLookup(Lookup l) { lookupSlot() = std::move(l); }

@@ -133,6 +133,13 @@ class Label : public Node {
   static void setLookup(Lookup lookup);
   static std::string lookup(const std::string& key, const std::vector<std::string>& args);
 
+  // The size of the text in design units (one line, or wrapped at wrapWidth),
+  // measured with the fonts the window backend installs; without one, an
+  // estimate (headless runs). For panels that fit their text.
+  Vec2 measure() const;
+  using Measure = std::function<Vec2(const std::string& text, float fontSize, bool bold, float wrapWidth)>;
+  static void setMeasure(Measure m);
+
  private:
   std::string key_;
   std::vector<std::string> args_;

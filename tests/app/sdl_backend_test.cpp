@@ -186,3 +186,31 @@ TEST(SdlBackend, SoundPlaysOnTheDummyDeviceAndRefusesNamesOutsideItsFolder) {
   audio.play("click");
 }
 #endif
+
+#ifdef VN_HAVE_SDL
+TEST(SdlBackend, TheShippedFontMeasuresAndCoversVietnamese) {
+  sdl::SdlRuntime runtime(false);
+  sdl::Fonts fonts;
+  ASSERT_TRUE(fonts.ok());
+  fonts.installCanvasText();
+  ui::Label wide("W", "WWWW", 28), narrow("i", "iiii", 28);
+  EXPECT_GT(wide.measure().x, 2 * narrow.measure().x);
+  EXPECT_GT(wide.measure().y, 20);
+  for (const char* ch : {"ế", "ạ", "ắ", "ỏ", "ậ", "Ữ", "Đ", "♠", "♥"}) {
+    Uint32 cp = 0;
+    // decode the one UTF-8 character
+    const auto* p = reinterpret_cast<const unsigned char*>(ch);
+    const int n = p[0] >= 0xE0 ? 3 : 2;
+    cp = p[0] & (n == 3 ? 0x0F : 0x1F);
+    for (int i = 1; i < n; ++i) cp = (cp << 6) | (p[i] & 0x3F);
+    EXPECT_TRUE(TTF_GlyphIsProvided32(fonts.get(28, false), cp)) << ch;
+  }
+  // text drawn into a canvas (the card corners) has ink in it
+  const ui::Canvas c = fonts.rasterize("Tiến lên", 28, true, ui::rgb(0xff0000));
+  ASSERT_GT(c.width(), 0);
+  int inked = 0;
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) inked += c.at(x, y).a > 128;
+  EXPECT_GT(inked, 100);
+}
+#endif

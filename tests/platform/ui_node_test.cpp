@@ -214,3 +214,16 @@ TEST(UiNode, LabelsWithKeysRefreshThroughTheLookup) {
   money.setKey("NoLookup");
   EXPECT_EQ(money.text, "NoLookup");
 }
+
+TEST(UiNode, LabelsMeasureWithTheInstalledFontsOrAnEstimate) {
+  ui::Label l("L", "Tiến", 20);  // four letters, five bytes of UTF-8 and more
+  const ui::Vec2 guess = l.measure();
+  EXPECT_FLOAT_EQ(guess.x, 4 * 20 * 0.55f);
+  l.text = std::string(40, 'x');
+  l.wrapWidth = 100;
+  EXPECT_FLOAT_EQ(l.measure().x, 100);
+  EXPECT_GT(l.measure().y, 2 * 20);  // several lines
+  ui::Label::setMeasure([](const std::string& s, float px, bool, float) { return ui::Vec2{s.size() * px, px}; });
+  EXPECT_EQ(l.measure(), (ui::Vec2{40 * 20, 20}));
+  ui::Label::setMeasure({});
+}
