@@ -187,7 +187,10 @@ void Renderer::drawLabel(const ui::DrawItem& it, const ui::Letterbox& lb) {
     SDL_SetTextureAlphaMod(t->tex, to8(150 * it.alpha * l.color.a / 255.0f));
     SDL_RenderCopyExF(r_, t->tex, nullptr, &sh, angle, nullptr, SDL_FLIP_NONE);
   }
-  SDL_SetTextureColorMod(t->tex, l.color.r, l.color.g, l.color.b);
+  // the text on a disabled button is greyed with it
+  const auto* owner = dynamic_cast<const ui::Button*>(l.parent());
+  const float dim = owner && !owner->enabled ? 0.6f : 1.0f;
+  SDL_SetTextureColorMod(t->tex, to8(l.color.r * dim), to8(l.color.g * dim), to8(l.color.b * dim));
   SDL_SetTextureAlphaMod(t->tex, to8(l.color.a * it.alpha));
   SDL_RenderCopyExF(r_, t->tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
 }
@@ -213,14 +216,13 @@ void Renderer::draw(ui::Node& root) {
       case ui::Kind::Button: {
         auto& b = static_cast<ui::Button&>(*it.node);
         ui::Color tint = b.color;
-        ui::Vec2 size = b.size;
+        const ui::Vec2 size = b.size;
         if (!b.enabled) {
           tint = {static_cast<Uint8>(tint.r * 0.55f), static_cast<Uint8>(tint.g * 0.55f),
                   static_cast<Uint8>(tint.b * 0.55f), tint.a};
         } else if (b.pressedDown) {
           tint = {static_cast<Uint8>(tint.r * 0.82f), static_cast<Uint8>(tint.g * 0.82f),
                   static_cast<Uint8>(tint.b * 0.82f), tint.a};
-          size = size * 0.96f;
         }
         drawSprite(it, b.sprite, size, tint, it.alpha);
         break;

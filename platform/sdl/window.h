@@ -4,7 +4,8 @@
 // renderer otherwise (the dummy video driver has only that). Also a window-less
 // target (a software renderer on a surface) for screenshots with no display.
 // Events go to the scenes: mouse and touch mapped to design coordinates,
-// Escape (and the phone's back key) as the back key, focus and minimise.
+// Escape (and the phone's back key) as the back key, focus and minimise;
+// F11 or Alt+Enter toggles full screen.
 #include <memory>
 #include <string>
 

@@ -206,7 +206,9 @@ void collect(Node& n, const Affine& parentWorld, float parentAlpha, int parentDe
   if (!n.active) return;
   Vec2 anchorAt{0, 0};
   if (Node* p = n.parent()) anchorAt = {n.anchor.x * p->size.x, n.anchor.y * p->size.y};
-  const Affine world = parentWorld * Affine::make(anchorAt + n.position, n.rotation, n.scale);
+  Vec2 scale = n.scale;
+  if (n.kind() == Kind::Button && static_cast<const Button&>(n).pressedDown) scale = scale * 0.96f;  // pushed in
+  const Affine world = parentWorld * Affine::make(anchorAt + n.position, n.rotation, scale);
   const float a = parentAlpha * n.alpha;
   const int d = parentDepth + n.depth;
   out.push_back({&n, world, a, d});

@@ -154,7 +154,7 @@ class Button : public Node {
 
   std::string sprite;
   bool enabled = true;
-  bool pressedDown = false;  // held under the pointer (drawn a little smaller)
+  bool pressedDown = false;  // held under the pointer: drawn darker and a little smaller, label included
   std::function<void()> onClick;
 
   Label& label() { return *label_; }
