@@ -39,7 +39,9 @@ void ChoNgoi::taoGiaoDien(ui::Node& parent) {
   goCong->depth = 120;
   ketQua = &goc->add<ui::Node>("ketQua");
   ketQua->depth = 130;
-  capNhatTien();
+  // Only the label: the chips are not known yet, and the person's purse must
+  // not be overwritten by them.
+  tienLable->setText(chuoiTien());
 }
 
 void ChoNgoi::Tien(std::int64_t v) {

@@ -103,6 +103,10 @@ struct Ghe : ::testing::Test {
 };
 
 TEST_F(Ghe, ChipsClampAndThePurseIsWrittenThrough) {
+  // Laying the seat out (before its chips are known) leaves the purse alone.
+  EXPECT_FALSE(store.hasKey("key_tien_nguoi_choi_moi"));
+  nguoi.tienLucDau();
+  EXPECT_EQ(nguoi.Tien(), shell::HangSo::SO_TIEN_LUC_DAU);
   nguoi.Tien(10000000);
   EXPECT_EQ(nguoi.tienLable->text, "$10000000");
   EXPECT_EQ(store.getString("key_tien_nguoi_choi_moi"), "10000000");
