@@ -34,7 +34,8 @@ std::string Card::tenHinh() const { return std::to_string(so) + "-" + tenHinhCha
 
 std::optional<Card> Card::tuTenHinh(std::string_view text) {
   const auto dash = text.find('-');
-  if (dash == std::string_view::npos || dash == 0) return std::nullopt;
+  // the value is written in plain decimal: no sign, no leading zero
+  if (dash == std::string_view::npos || dash == 0 || text[0] < '1' || text[0] > '9') return std::nullopt;
   int so = 0;
   const char* first = text.data();
   const char* last = text.data() + dash;

@@ -12,12 +12,33 @@ namespace {
 
 using console::BadInput;
 
-DsBai argDanhSach(const json& args) { return argDsBai(args, {"list", "lBaiTrenTay", "hand"}); }
+DsBai argDanhSach(const json& args) {
+  const DsBai list = argDsBai(args, {"list", "lBaiTrenTay", "hand"});
+  kiemTraBonBan({{"list", &list}});
+  return list;
+}
 DsBai argCuaTren(const json& args) { return argDsBai(args, {"cuaTren", "upperRow", "LBDanh"}); }
+
+// The lists of the seat that eats or discards, as the seat keeps them, and the upper row.
+struct ViTri {
+  DsBai tay, an, danh, duoi, cuaTren;
+};
+
+ViTri argViTri(const json& args) {
+  ViTri v{argDsBaiXep(args, "lBaiTrenTay"), argDsBaiXep(args, "lBaiAn"), argDsBai(args, "lBaiDanh"),
+          argDsBai(args, "lBaiDuoi"), argCuaTren(args)};
+  return v;
+}
+
+void kiemTraTrenTay(const Card& c, const char* name, const DsBai& tay) {
+  if (KiemTra::coChan(c, tay) == 0)
+    throw BadInput(std::string("\"") + name + "\" " + c.tenHinh() + " must be a card of \"lBaiTrenTay\"");
+}
 
 json ketQuaLoi(int code) { return {{"code", code}, {"text", Loi::ten(code)}}; }
 
 json sapXep(const json& args) {
+  chiNhan(args, {"list", "lBaiTrenTay", "hand"});
   DsBai list = argDanhSach(args);
   KiemTra::sapXepTinhU(list);
   json order = json::array();
@@ -27,12 +48,21 @@ json sapXep(const json& args) {
 }
 
 json kiemTraAn(const json& args) {
+  chiNhan(args, {"baiAn", "baiChon", "lBaiTrenTay", "lBaiAn", "lBaiDanh", "lBaiDuoi", "cuaTren", "upperRow", "LBDanh",
+                 "isBoc", "key_nang_cao"});
   const Card baiAn = argBai(args, "baiAn");
   const Card baiChon = argBai(args, "baiChon");
-  const DsBai tay = argDsBai(args, "lBaiTrenTay"), an = argDsBai(args, "lBaiAn");
-  const DsBai danh = argDsBai(args, "lBaiDanh"), duoi = argDsBai(args, "lBaiDuoi");
-  const int code = KiemTraAn::kiemTraAn(baiAn, baiChon, BaiCuaCho{tay, an, danh, duoi}, argCuaTren(args),
-                                        argBoolTuyChon(args, "isBoc", false));
+  const bool isBoc = argBoolTuyChon(args, "isBoc", false);
+  const ViTri v = argViTri(args);
+  kiemTraTrenTay(baiChon, "baiChon", v.tay);
+  // the upper neighbour's discard is the last card of its row (the row may be left out)
+  if (!isBoc && !v.cuaTren.empty() && !(v.cuaTren.back() == baiAn))
+    throw BadInput("\"baiAn\" " + baiAn.tenHinh() +
+                   " is the upper neighbour's discard (isBoc false): it must be the last card of \"cuaTren\"");
+  const DsBai boc = isBoc ? DsBai{baiAn} : DsBai{};
+  kiemTraBonBan({{"lBaiTrenTay", &v.tay}, {"lBaiAn", &v.an}, {"lBaiDanh", &v.danh}, {"lBaiDuoi", &v.duoi},
+                 {"cuaTren", &v.cuaTren}, {"baiAn", &boc}});
+  const int code = KiemTraAn::kiemTraAn(baiAn, baiChon, BaiCuaCho{v.tay, v.an, v.danh, v.duoi}, v.cuaTren, isBoc);
   json out = ketQuaLoi(code);
   if (args.contains("key_nang_cao")) {
     DauPhat dau;
@@ -47,10 +77,14 @@ json kiemTraAn(const json& args) {
 }
 
 json kiemTraDanh(const json& args) {
+  chiNhan(args, {"baiDanh", "lBaiTrenTay", "lBaiAn", "lBaiDanh", "lBaiDuoi", "cuaTren", "upperRow", "LBDanh",
+                 "key_nang_cao"});
   const Card baiDanh = argBai(args, "baiDanh");
-  const DsBai tay = argDsBai(args, "lBaiTrenTay"), an = argDsBai(args, "lBaiAn");
-  const DsBai danh = argDsBai(args, "lBaiDanh"), duoi = argDsBai(args, "lBaiDuoi");
-  const int code = KiemTraDanh::kiemTraDanh(baiDanh, argCuaTren(args), BaiCuaCho{tay, an, danh, duoi});
+  const ViTri v = argViTri(args);
+  kiemTraTrenTay(baiDanh, "baiDanh", v.tay);
+  kiemTraBonBan({{"lBaiTrenTay", &v.tay}, {"lBaiAn", &v.an}, {"lBaiDanh", &v.danh}, {"lBaiDuoi", &v.duoi},
+                 {"cuaTren", &v.cuaTren}});
+  const int code = KiemTraDanh::kiemTraDanh(baiDanh, v.cuaTren, BaiCuaCho{v.tay, v.an, v.danh, v.duoi});
   json out = ketQuaLoi(code);
   if (args.contains("key_nang_cao")) {
     DauPhat dau;
@@ -61,12 +95,14 @@ json kiemTraDanh(const json& args) {
 }
 
 json isBaDau(const json& args) {
+  chiNhan(args, {"a", "b", "c", "card", "list", "lBaiTrenTay", "hand"});
   if (args.contains("a"))
     return {{"isBaDau", KiemTra::isBaDau(argBai(args, "a"), argBai(args, "b"), argBai(args, "c"))}};
   return {{"isBaDau", KiemTra::isBaDau(argBai(args, "card"), argDanhSach(args))}};
 }
 
 json chiaBai(const json& args) {
+  chiNhan(args, {"seed", "nguoiBocCai", "viTriCai", "seedChung"});
   const long long seed = console::argInt64(args, "seed");
   const int nguoiBocCai = argIntTuyChon(args, "nguoiBocCai", 0);
   if (nguoiBocCai < 0 || nguoiBocCai > 3) throw BadInput("\"nguoiBocCai\" must be a seat 0..3");
@@ -93,21 +129,37 @@ json chiaBai(const json& args) {
 void registerBaiRules(console::Registry& r) {
   const std::string g = "chan";
   r.add(g, "sapXepTinhU", sapXep);
-  r.add(g, "sttChan", [](const json& a) { return json{{"stt", KiemTra::sttChan(argBai(a, "card"), argDanhSach(a))}}; });
-  r.add(g, "sttChiu", [](const json& a) { return json{{"stt", KiemTra::sttChiu(argBai(a, "card"), argDanhSach(a))}}; });
+  r.add(g, "sttChan", [](const json& a) {
+    chiNhan(a, {"card", "list", "lBaiTrenTay", "hand"});
+    return json{{"stt", KiemTra::sttChan(argBai(a, "card"), argDanhSach(a))}};
+  });
+  r.add(g, "sttChiu", [](const json& a) {
+    chiNhan(a, {"card", "list", "lBaiTrenTay", "hand"});
+    return json{{"stt", KiemTra::sttChiu(argBai(a, "card"), argDanhSach(a))}};
+  });
   r.add(g, "isBaDau", isBaDau);
   r.add(g, "soChanCa", [](const json& a) {
+    chiNhan(a, {"lBaiTrenTay", "lBaiAn"});
     const DsBai tay = argDsBai(a, "lBaiTrenTay"), an = argDsBai(a, "lBaiAn");
+    kiemTraBonBan({{"lBaiTrenTay", &tay}, {"lBaiAn", &an}});
     return json{{"soChan", KiemTra::soChan(tay, an)}, {"soCa", KiemTra::soCa(tay, an)}};
   });
   r.add(g, "kiemTraAn", kiemTraAn);
   r.add(g, "kiemTraDanh", kiemTraDanh);
   r.add(g, "chonCai", [](const json& a) {
-    return json{{"cai", chonCai(console::argInt(a, "nguoiBocCai"), argBai(a, "card"))}};
+    chiNhan(a, {"nguoiBocCai", "card"});
+    const int nguoiBocCai = console::argInt(a, "nguoiBocCai");
+    if (nguoiBocCai < 0 || nguoiBocCai > 3) throw BadInput("\"nguoiBocCai\" must be a seat 0..3");
+    return json{{"cai", chonCai(nguoiBocCai, argBai(a, "card"))}};
   });
   r.add(g, "chiaBai", chiaBai);
-  r.add(g, "kiemTraBoBai", [](const json& a) { return json{{"text", HamVeMang::kiemTraBoBai(argDanhSach(a))}}; });
+  // a list with wrong counts is what this reports, so any count is accepted here
+  r.add(g, "kiemTraBoBai", [](const json& a) {
+    chiNhan(a, {"list", "lBaiTrenTay", "hand"});
+    return json{{"text", HamVeMang::kiemTraBoBai(argDsBai(a, {"list", "lBaiTrenTay", "hand"}))}};
+  });
   r.add(g, "loi", [](const json& a) {
+    chiNhan(a, {"code"});
     const int code = console::argInt(a, "code");
     if (code < 0 || code >= Loi::SO_LOI) throw BadInput("\"code\" must be a rule error 0..17");
     return ketQuaLoi(code);

@@ -1,5 +1,7 @@
 #include "chan/console/json_bai.h"
 
+#include "chan/kiem_tra.h"
+
 namespace Chan::console_json {
 
 using console::BadInput;
@@ -43,6 +45,37 @@ bool argBoolTuyChon(const json& args, const char* name, bool macDinh) {
 int argIntTuyChon(const json& args, const char* name, int macDinh) {
   if (!args.contains(name)) return macDinh;
   return console::argInt(args, name);
+}
+
+DsBai argDsBaiXep(const json& args, const char* name) {
+  DsBai list = argDsBai(args, name);
+  KiemTra::sapXepTinhU(list);
+  return list;
+}
+
+void chiNhan(const json& args, std::initializer_list<const char*> names) {
+  for (auto it = args.begin(); it != args.end(); ++it) {
+    bool known = false;
+    for (const char* n : names) known = known || it.key() == n;
+    if (known) continue;
+    std::string ds;
+    for (const char* n : names) ds += std::string(ds.empty() ? "" : ", ") + n;
+    throw BadInput("unknown argument \"" + it.key() + "\" (this function takes: " + ds + ")");
+  }
+}
+
+void kiemTraBonBan(std::initializer_list<std::pair<const char*, const DsBai*>> cacDs) {
+  int dem[3][11] = {};
+  for (const auto& [ten, ds] : cacDs) {
+    for (const Card& c : *ds) {
+      if (++dem[c.chat][c.so] <= 4) continue;
+      std::string noi;
+      for (const auto& [ten2, ds2] : cacDs)
+        if (KiemTra::coChan(c, *ds2) > 0) noi += std::string(noi.empty() ? "" : ", ") + "\"" + ten2 + "\"";
+      throw BadInput(c.tenHinh() + " appears more than four times in " + noi +
+                     ": the deck holds four copies of each card");
+    }
+  }
 }
 
 json vietDs(const DsBai& list) {

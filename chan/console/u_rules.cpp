@@ -6,6 +6,7 @@
 #include "chan/console/json_bai.h"
 #include "chan/console/rules.h"
 #include "chan/cuoc_sac.h"
+#include "chan/kiem_tra.h"
 #include "chan/kiem_tra_u.h"
 #include "chan/xuong.h"
 
@@ -34,6 +35,14 @@ const std::vector<std::pair<const char*, int T::*>>& demTongKe() {
   return dem;
 }
 
+// A chắn key: value, "_", suit code of a card of the deck ("5_0", "10_1").
+bool laKhoaChan(const std::string& key) {
+  const auto gach = key.find('_');
+  if (gach == std::string::npos) return false;
+  const auto c = Card::tuTenHinh(key.substr(0, gach) + "-" + tenHinhChat(key.size() == gach + 2 ? key[gach + 1] - '0' : -1));
+  return c.has_value();
+}
+
 // A statistics record by its field names; missing fields keep a new record's values.
 T docTongKe(const json& args, const char* name) {
   T tk;
@@ -59,7 +68,8 @@ T docTongKe(const json& args, const char* name) {
     if (k == "listChan") {
       if (!it->is_array()) throw BadInput(std::string(name) + ".listChan must be a list of keys such as \"5_0\"");
       for (const json& key : *it) {
-        if (!key.is_string()) throw BadInput(std::string(name) + ".listChan must be a list of keys such as \"5_0\"");
+        if (!key.is_string() || !laKhoaChan(key.get<std::string>()))
+          throw BadInput(std::string(name) + ".listChan must be a list of keys such as \"5_0\"");
         tk.listChan.push_back(key.get<std::string>());
       }
       known = true;
@@ -89,7 +99,12 @@ DsCuoc docDsCuoc(const json& args, const char* name) {
   for (const json& c : v) {
     if (!c.is_number_integer() || c.get<long long>() < 0 || c.get<long long>() >= CuocSac::SO_CUOC)
       throw BadInput(std::string("\"") + name + "\" must be a list of cước indices 0..21");
-    ds.push_back(c.get<int>());
+    const int cuoc = c.get<int>();
+    for (int d : ds)
+      if (d == cuoc)
+        throw BadInput(std::string("\"") + name + "\" holds " + CuocSac::TEN_CUOC[cuoc] + " (" +
+                       std::to_string(cuoc) + ") twice; a count goes in chiu, bon, leo or tom");
+    ds.push_back(cuoc);
   }
   return ds;
 }
@@ -117,10 +132,25 @@ bool argIsChi(const json& args, const std::optional<Card>& card) {
   return card && hanCheChiChi(*card, argBoolTuyChon(args, "isMay", true), argIntTuyChon(args, "key_nang_cao", 0) == 1);
 }
 
+// The seat's hand and eaten cards before a win, as it keeps them, and the winning card.
+struct TruocU {
+  DsBai tay, an;
+  std::optional<Card> card;
+};
+
+TruocU argTruocU(const json& args) {
+  TruocU v{argDsBaiXep(args, "lBaiTrenTay"), argDsBaiXep(args, "lBaiAn"), argBaiTuyChon(args, "card")};
+  const DsBai card = v.card ? DsBai{*v.card} : DsBai{};
+  kiemTraBonBan({{"lBaiTrenTay", &v.tay}, {"lBaiAn", &v.an}, {"card", &card}});
+  return v;
+}
+
 json uBaiJson(const json& args) {
-  DsBai tay = argDsBai(args, "lBaiTrenTay"), an = argDsBai(args, "lBaiAn");
+  chiNhan(args, {"lBaiTrenTay", "lBaiAn", "card", "isBoc", "thongKe"});
+  TruocU v = argTruocU(args);
+  DsBai &tay = v.tay, &an = v.an;
+  const std::optional<Card> card = v.card;
   T tk = docTongKe(args, "thongKe");
-  const std::optional<Card> card = argBaiTuyChon(args, "card");
   const DsBai nhom = uBai(tay, an, tk, card, argBoolTuyChon(args, "isBoc", false));
   json out = ketQuaCuoc(tk);
   out["nhomU"] = vietDs(nhom);
@@ -131,9 +161,14 @@ json uBaiJson(const json& args) {
 }
 
 json uChiuJson(const json& args) {
-  const DsBai tay = argDsBai(args, "lBaiTrenTay"), an = argDsBai(args, "lBaiAn");
+  chiNhan(args, {"lBaiTrenTay", "lBaiAn", "card", "isBoc", "thongKe"});
+  const Card card = argBai(args, "card");
+  const DsBai tay = argDsBaiXep(args, "lBaiTrenTay"), an = argDsBaiXep(args, "lBaiAn");
+  kiemTraBonBan({{"lBaiTrenTay", &tay}, {"lBaiAn", &an}});
+  if (KiemTra::coChan(card, an) != 4)
+    throw BadInput("a win by chíu has the four copies of \"card\" " + card.tenHinh() + " on \"lBaiAn\"");
   T tk = docTongKe(args, "thongKe");
-  const DsBai nhom = uChiu(tay, an, tk, argBai(args, "card"), argBoolTuyChon(args, "isBoc", false));
+  const DsBai nhom = uChiu(tay, an, tk, card, argBoolTuyChon(args, "isBoc", false));
   json out = ketQuaCuoc(tk);
   out["nhomU"] = vietDs(nhom);
   out["thongKe"] = vietTongKe(tk);
@@ -141,6 +176,7 @@ json uChiuJson(const json& args) {
 }
 
 json kiemTraCaCuocJson(const json& args) {
+  chiNhan(args, {"thongKe", "dsCuoc", "chiu", "bon", "leo", "tom"});
   const T tk = docTongKe(args, "thongKe");
   const int v = kiemTraCaCuoc(tk, docDsCuoc(args, "dsCuoc"), argDem(args, "chiu"), argDem(args, "bon"),
                               argDem(args, "leo"), argDem(args, "tom"));
@@ -149,6 +185,7 @@ json kiemTraCaCuocJson(const json& args) {
 }
 
 json onClickXuongJson(const json& args) {
+  chiNhan(args, {"thongKe", "xuong", "key_ga", "key_U_4_11"});
   const T tk = docTongKe(args, "thongKe");
   const T xuong = docTongKe(args, "xuong");
   const KetQuaXuong kq = onClickXUONG(tk, xuong, argIntTuyChon(args, "key_ga", 1) == 1,
@@ -158,6 +195,7 @@ json onClickXuongJson(const json& args) {
 }
 
 json reStartJson(const json& args) {
+  chiNhan(args, {"lBaiTrenTay", "lBaiAn", "thongKe", "isBao", "isUBao", "isTreoTranh", "isUBaoPhat8D2N", "sLoi"});
   DauPhat dau;
   dau.isBao = argBoolTuyChon(args, "isBao", false);
   dau.isUBao = argBoolTuyChon(args, "isUBao", false);
@@ -170,6 +208,7 @@ json reStartJson(const json& args) {
 }
 
 json ketQuaMayJson(const json& args) {
+  chiNhan(args, {"ten", "thongKe", "key_ga", "isBao"});
   const std::string ten = args.contains("ten") ? console::argString(args, "ten") : "Chánh Tổng";
   const KetQuaMayU kq = ketQuaMayU(ten, docTongKe(args, "thongKe"), argIntTuyChon(args, "key_ga", 1) == 1,
                                    argBoolTuyChon(args, "isBao", false));
@@ -181,27 +220,35 @@ json ketQuaMayJson(const json& args) {
 void registerURules(console::Registry& r) {
   const std::string g = "chan";
   r.add(g, "isU", [](const json& a) {
-    return json{{"isU", KiemTraU::isU(argDsBai(a, "lBaiTrenTay"), argDsBai(a, "lBaiAn"), argBoolTuyChon(a, "isChi", false))}};
+    chiNhan(a, {"lBaiTrenTay", "lBaiAn", "isChi"});
+    const TruocU v = argTruocU(a);
+    return json{{"isU", KiemTraU::isU(v.tay, v.an, argBoolTuyChon(a, "isChi", false))}};
   });
   r.add(g, "kiemTraU", [](const json& a) {
-    const std::optional<Card> card = argBaiTuyChon(a, "card");
-    return json{{"kiemTraU", KiemTraU::kiemTraU(argDsBai(a, "lBaiTrenTay"), argDsBai(a, "lBaiAn"), card,
-                                                argIsChi(a, card))}};
+    chiNhan(a, {"lBaiTrenTay", "lBaiAn", "card", "isChi", "isMay", "key_nang_cao"});
+    const TruocU v = argTruocU(a);
+    return json{{"kiemTraU", KiemTraU::kiemTraU(v.tay, v.an, v.card, argIsChi(a, v.card))}};
   });
   r.add(g, "uBai", uBaiJson);
   r.add(g, "uChiu", uChiuJson);
   r.add(g, "iDiemU", [](const json& a) {
-    return json{{"iDiem", iDiemU(argDsBai(a, "lBaiTrenTay"), argDsBai(a, "lBaiAn"), docTongKe(a, "thongKe"),
-                                 argBaiTuyChon(a, "card"), argBoolTuyChon(a, "isBoc", false))}};
+    chiNhan(a, {"lBaiTrenTay", "lBaiAn", "card", "isBoc", "thongKe"});
+    const TruocU v = argTruocU(a);
+    return json{{"iDiem", iDiemU(v.tay, v.an, docTongKe(a, "thongKe"), v.card, argBoolTuyChon(a, "isBoc", false))}};
   });
+  // the lists after a win, as the win left them (not sorted again)
   r.add(g, "kiemTraCacCuoc", [](const json& a) {
+    chiNhan(a, {"lBaiTrenTay", "lBaiAn", "thongKe"});
     T tk = docTongKe(a, "thongKe");
-    kiemTraCacCuoc(argDsBai(a, "lBaiTrenTay"), argDsBai(a, "lBaiAn"), tk);
+    const DsBai tay = argDsBai(a, "lBaiTrenTay"), an = argDsBai(a, "lBaiAn");
+    kiemTraBonBan({{"lBaiTrenTay", &tay}, {"lBaiAn", &an}});
+    kiemTraCacCuoc(tay, an, tk);
     json out = ketQuaCuoc(tk);
     out["thongKe"] = vietTongKe(tk);
     return out;
   });
   r.add(g, "dsCuoc", [](const json& a) {
+    chiNhan(a, {"thongKe", "dsCuoc", "chiu", "bon", "leo", "tom"});
     if (a.contains("dsCuoc")) {  // an explicit list with explicit counts
       const DsCuoc ds = docDsCuoc(a, "dsCuoc");
       const SoDem d{argDem(a, "chiu"), argDem(a, "bon"), argDem(a, "leo"), argDem(a, "tom")};
@@ -210,12 +257,14 @@ void registerURules(console::Registry& r) {
     return ketQuaCuoc(docTongKe(a, "thongKe"));
   });
   r.add(g, "dsCuocNguoiDung", [](const json& a) {
+    chiNhan(a, {"xuong"});
     const T x = docTongKe(a, "xuong");
     const DsCuoc ds = dsCuocNguoiDung(x);
     return json{{"dsCuoc", ds}, {"tenCuoc", vietCuoc(ds)}, {"iDiem", iDiem(ds, soDemXuong(x))},
                 {"sCuoc", sCuoc(ds, soDemXuong(x))}, {"soGa", soGa(x)}};
   });
   r.add(g, "kiemTraCuoc", [](const json& a) {
+    chiNhan(a, {"thongKe", "cuoc"});
     return json{{"kiemTraCuoc", kiemTraCuoc(docTongKe(a, "thongKe"), console::argInt(a, "cuoc"))}};
   });
   r.add(g, "kiemTraCaCuoc", kiemTraCaCuocJson);

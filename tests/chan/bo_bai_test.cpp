@@ -16,7 +16,8 @@ TEST(ChanCard, PictureNamesRoundTripAndBadNamesAreRefused) {
     ASSERT_TRUE(c) << t;
     EXPECT_EQ(c->tenHinh(), t);
   }
-  for (const char* t : {"10-vanj", "10-sach", "1-van", "11-van", "5-", "-vanj", "5-xyz", "5vanj", "", "x-van"})
+  for (const char* t : {"10-vanj", "10-sach", "1-van", "11-van", "5-", "-vanj", "5-xyz", "5vanj", "", "x-van", "05-vanj",
+                        "5-vanj ", "+5-van"})
     EXPECT_FALSE(Card::tuTenHinh(t)) << t;
   EXPECT_FALSE(docDsBai("5-vanj nope"));
 }

@@ -38,7 +38,16 @@ TEST(ChanConsole, EatAndDiscardChecksAnswerCodeAndText) {
   EXPECT_EQ(a["isBao"], false);
   a = hoi("kiemTraDanh", {{"baiDanh", "5-vanj"}, {"lBaiTrenTay", {"5-vanj"}}, {"cuaTren", {"5-vanj", "2-van"}}});
   EXPECT_EQ(a, (json{{"code", 9}, {"text", "Bỏ chắn đánh chắn"}}));
-  EXPECT_EQ(hoi("kiemTraDanh", {{"baiDanh", "5-vanj"}})["code"], -1);
+  EXPECT_EQ(hoi("kiemTraDanh", {{"baiDanh", "5-vanj"}, {"lBaiTrenTay", {"5-vanj"}}})["code"], -1);
+  // a seat keeps its lists in analysed order: a hand written in any order is read as the seat holds it
+  a = hoi("kiemTraAn", {{"baiAn", "6-van"}, {"baiChon", "6-sach"}, {"isBoc", true},
+                        {"lBaiTrenTay", {"5-vanj", "6-sach", "10-van", "9-vanj", "8-sach", "3-sach", "2-van", "10-van",
+                                         "9-vanj", "8-sach", "3-sach", "2-van"}},
+                        {"lBaiAn", {"4-sach", "6-vanj", "7-van", "5-sach", "6-van", "7-vanj", "5-van", "4-van"}}});
+  EXPECT_EQ(a["code"], 4) << a.dump();
+  a = hoi("kiemTraDanh", {{"baiDanh", "2-vanj"}, {"lBaiTrenTay", {"2-vanj"}},
+                          {"lBaiAn", {"2-sach", "7-van", "2-sach", "7-van"}}});
+  EXPECT_EQ(a["code"], -1) << a.dump();
 }
 
 TEST(ChanConsole, DealIsReplayableAndComplete) {
@@ -58,7 +67,26 @@ TEST(ChanConsole, BadInputGetsAClearError) {
                         Case{"kiemTraAn", {{"baiChon", "5-vanj"}}, "missing argument \"baiAn\""},
                         Case{"kiemTraAn", {{"baiAn", 5}, {"baiChon", "5-vanj"}}, "card names"},
                         Case{"chiaBai", {{"seed", 1}, {"viTriCai", 19}}, "0..18"},
-                        Case{"chonCai", {{"nguoiBocCai", 0}, {"card", "10-sach"}}, "not a Chắn card"}}) {
+                        Case{"chonCai", {{"nguoiBocCai", 0}, {"card", "10-sach"}}, "not a Chắn card"},
+                        Case{"chonCai", {{"nguoiBocCai", 7}, {"card", "5-vanj"}}, "0..3"},
+                        Case{"sapXepTinhU", {{"lst", {"5-vanj"}}}, "unknown argument \"lst\""},
+                        Case{"sapXepTinhU", {{"list", {"5-vanj", "5-vanj", "5-vanj", "5-vanj", "5-vanj"}}},
+                             "5-vanj"},
+                        // the deck holds four of each card, across all the lists of one position
+                        Case{"kiemTraAn", {{"baiAn", "5-vanj"}, {"baiChon", "5-vanj"}, {"isBoc", true},
+                                           {"lBaiTrenTay", {"5-vanj"}}, {"lBaiAn", {"5-vanj", "5-vanj"}},
+                                           {"lBaiDanh", {"5-vanj"}}},
+                             "four"},
+                        // the chosen card is a card of the hand; the discard lies last in the upper row
+                        Case{"kiemTraAn", {{"baiAn", "5-sach"}, {"baiChon", "5-vanj"}, {"isBoc", true}},
+                             "\"baiChon\""},
+                        Case{"kiemTraAn", {{"baiAn", "5-sach"}, {"baiChon", "5-vanj"}, {"lBaiTrenTay", {"5-vanj"}},
+                                           {"cuaTren", {"5-sach", "7-van"}}},
+                             "last card of"},
+                        Case{"kiemTraDanh", {{"baiDanh", "5-vanj"}, {"lBaiTrenTay", {"6-vanj"}}}, "\"baiDanh\""},
+                        Case{"kiemTraAn", {{"baiAn", "5-sach"}, {"baiChon", "5-vanj"}, {"lBaiTrenTay", {"5-vanj"}},
+                                           {"isBoc", 1}},
+                             "true or false"}}) {
     json a = hoi(c.fn, c.args);
     ASSERT_TRUE(a.contains("error")) << c.fn << " " << a.dump();
     EXPECT_NE(a["error"].get<std::string>().find(c.fragment), std::string::npos) << a.dump();

@@ -36,6 +36,14 @@ TEST(ChanConsoleU, WinTestAndBookkeeping) {
   EXPECT_EQ(a["thongKe"]["isBachThu"], true);
   EXPECT_EQ(hoi("iDiemU", {{"lBaiTrenTay", TAY}, {"card", "3-van"}, {"isBoc", true},
                            {"thongKe", {{"isDanh", true}, {"isThong", true}}}})["iDiem"], 6);
+  // the seat holds its hand in analysed order: the partner of a cạ win is its lone single
+  a = hoi("uBai", {{"lBaiTrenTay", {"9-sach", "2-vanj", "2-vanj", "4-sach", "4-sach", "5-van", "5-van", "6-vanj",
+                                    "6-vanj", "3-van", "3-van", "7-sach", "7-sach", "8-vanj", "8-van", "4-vanj",
+                                    "4-van", "2-sach", "2-van"}},
+                   {"card", "9-van"}, {"thongKe", {{"isDanh", true}}}});
+  ASSERT_FALSE(a.contains("error")) << a.dump();
+  EXPECT_EQ(a["nhomU"], (json{"9-sach", "9-van"}));
+  EXPECT_EQ(a["lBaiAn"], (json{"9-sach", "9-van"}));
 }
 
 TEST(ChanConsoleU, CuocOfARecordAndTheDeclaration) {
@@ -69,7 +77,15 @@ TEST(ChanConsoleU, BadRecordsGetAClearError) {
                         Case{"dsCuoc", {{"dsCuoc", {22}}}, "indices"},
                         Case{"uBai", {{"lBaiTrenTay", TAY}, {"card", "3-xx"}}, "not a Chắn card"},
                         Case{"uChiu", {{"lBaiTrenTay", TAY}}, "missing argument \"card\""},
-                        Case{"dsCuoc", {{"thongKe", {{"cardAnCuoi", "1-van"}}}}, "not a Chắn card"}}) {
+                        Case{"dsCuoc", {{"thongKe", {{"cardAnCuoi", "1-van"}}}}, "not a Chắn card"},
+                        Case{"dsCuoc", {{"dsCuoc", {1, 1}}}, "twice"},
+                        Case{"dsCuoc", {{"thongKe", {{"listChan", {"5_3"}}}}}, "keys such as"},
+                        Case{"onClickXUONG", {{"thongKe", json::object()}, {"key_4_11", 1}}, "unknown argument"},
+                        // a fifth copy of the winning card
+                        Case{"uBai", {{"lBaiTrenTay", TAY}, {"lBaiAn", {"3-van", "3-van", "3-van"}}, {"card", "3-van"}},
+                             "four"},
+                        // a win by chíu has the four chíu cards on the eaten list
+                        Case{"uChiu", {{"lBaiTrenTay", TAY}, {"card", "6-van"}}, "four copies"}}) {
     json a = hoi(c.fn, c.args);
     ASSERT_TRUE(a.contains("error")) << c.fn << " " << a.dump();
     EXPECT_NE(a["error"].get<std::string>().find(c.fragment), std::string::npos) << a.dump();
