@@ -3,6 +3,7 @@
 #ifdef VN_HAVE_SDL
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +172,7 @@ TEST(SdlBackend, EscapeIsTheBackKeyAndWindowEventsReachTheBehaviours) {
 #include "platform/sdl/audio.h"
 
 TEST(SdlBackend, SoundPlaysOnTheDummyDeviceAndRefusesNamesOutsideItsFolder) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // SDL's silent device that still mixes
   sdl::SdlRuntime runtime(false);
   platform::log::Capture logs;
   platform::sdl::SdlAudio audio;
@@ -184,6 +186,20 @@ TEST(SdlBackend, SoundPlaysOnTheDummyDeviceAndRefusesNamesOutsideItsFolder) {
   EXPECT_EQ(logs.count("no sound named"), 2);
   audio.setVolume(0);
   audio.play("click");
+}
+
+TEST(SdlBackend, NoSoundDeviceIsNotAnError) {
+  setenv("SDL_AUDIODRIVER", "vncards-no-such-driver", 1);
+  sdl::SdlRuntime runtime(false);
+  {
+    platform::log::Capture logs;
+    platform::sdl::SdlAudio audio;
+    EXPECT_FALSE(audio.available());
+    EXPECT_TRUE(logs.contains("playing silent") || logs.contains("no sound"));
+    EXPECT_TRUE(logs.errors().empty());
+    audio.play("click");  // silent, no crash
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 #endif
 
