@@ -1,4 +1,6 @@
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
   auto* shot = cli.add_subcommand("screenshot", "render a scene to a PNG file without a display");
   shot->add_option("--scene", scene, "scene name")->capture_default_str();
   shot->add_option("--out", out, "PNG file to write")->capture_default_str();
+  std::vector<std::string> actions;
+  shot->add_option("--do", actions, "after the start, in order: press:BUTTON, wait:SECONDS, auto (the person's seat plays itself)");
 
   std::string game = "tienlen";
   int games = 10;
@@ -29,7 +33,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   if (rules->parsed()) return app::rulesConsole(std::cin, std::cout);
-  if (shot->parsed()) return app::screenshot(scene, out);
+  if (shot->parsed()) return app::screenshot(scene, out, actions);
   if (sim->parsed()) return app::simulate(game, games, seed, bet);
   return app::playWindow();
 }

@@ -1,14 +1,27 @@
 // `vncards screenshot --scene NAME --out FILE.png`: a scene drawn to a PNG on
 // a window-less software renderer (no display needed), after its start and
-// one virtual second of frames so its opening animations have settled.
+// one virtual second of frames so its opening animations have settled; then
+// the --do actions in order (buttons pressed, virtual time passed, the
+// person's seat played automatically) and another second of frames.
 #include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/ui/node.h"
+#include "shell/rooms/canh.h"
 
 #include "app/frontend.h"
 #include "app/verbs.h"
 
 namespace app {
 
-int screenshot(const std::string& scene, const std::string& out) {
+namespace {
+void chay(platform::ui::SceneManager& scenes, double giay) {
+  for (double t = 0; t < giay; t += 1.0 / 30) scenes.frame(1.0 / 30);
+}
+}  // namespace
+
+int screenshot(const std::string& scene, const std::string& out, const std::vector<std::string>& actions) {
   platform::sdl::SdlRuntime sdl(false);
   if (!sdl.ok()) {
     std::cerr << "vncards: " << sdl.error() << '\n';
@@ -32,6 +45,31 @@ int screenshot(const std::string& scene, const std::string& out) {
   f.scenes->load(scene);
   f.scenes->applyPending();
   for (int i = 0; i < 60; ++i) f.scenes->frame(1.0 / 60);
+  for (const std::string& a : actions) {
+    bool ok = true;
+    if (a.rfind("press:", 0) == 0) {
+      ok = platform::ui::press(f.scenes->current()->root(), a.substr(6));
+      f.scenes->frame(1.0 / 60);  // a scene the button loads starts here
+    } else if (a.rfind("wait:", 0) == 0) {
+      double giay = 0;
+      try {
+        giay = std::stod(a.substr(5));
+      } catch (...) {
+        ok = false;
+      }
+      ok = ok && giay >= 0 && giay <= 3600;
+      if (ok) chay(*f.scenes, giay);
+    } else if (a == "auto") {
+      ok = shell::batTuDong(*f.scenes->current());
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      std::cerr << "vncards: the action \"" << a << "\" could not be done\n";
+      return 2;
+    }
+  }
+  if (!actions.empty()) chay(*f.scenes, 1.0);
   f.renderer->draw(f.scenes->current()->root());
   if (!platform::sdl::savePng(f.window->renderer(), out, error)) {
     std::cerr << "vncards: " << error << '\n';

@@ -3,13 +3,17 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace app {
 
 // `vncards`: the window on the main lobby.
 int playWindow();
-// `vncards screenshot --scene NAME --out FILE.png`
-int screenshot(const std::string& scene, const std::string& out);
+// `vncards screenshot --scene NAME --out FILE.png [--do ACTION]...`; the actions
+// run in order after the scene has started: "press:NAME" presses a button as a
+// player would, "wait:SECONDS" lets virtual time pass, "auto" lets the computer
+// player play the person's seat at a table.
+int screenshot(const std::string& scene, const std::string& out, const std::vector<std::string>& actions = {});
 // `vncards rules`: one JSON query a line in, one JSON answer a line out.
 int rulesConsole(std::istream& in, std::ostream& out);
 // `vncards simulate --game G --games N --seed S [--bet B]`

@@ -7,4 +7,8 @@ namespace shell {
 
 void dangKyCanh(platform::ui::SceneManager& scenes);
 
+// Lets the computer player play the person's seat of the scene's table, by
+// the same taps and buttons (demonstrations); false when the scene has no table.
+bool batTuDong(platform::ui::Scene& scene);
+
 }  // namespace shell
