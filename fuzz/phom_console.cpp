@@ -45,7 +45,9 @@ BC laBai(std::uint8_t b) {
   return BC(b % 52 / 4 + 1, b % 4);
 }
 
-bool hopLe(const BC& c) { return c.so >= AT && c.so <= K && c.chat >= BICH && c.chat <= CO; }
+bool hopLe(const BC& c) {
+  return c.so >= AT && c.so <= K && c.chat >= BICH && c.chat <= CO;
+}
 
 bool khacNhau(const DanhSach& cards) {
   for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -56,7 +58,9 @@ bool khacNhau(const DanhSach& cards) {
   return true;
 }
 
-bool chua(const DanhSach& list, const BC& c) { return HamVeMang::chua(list, c); }
+bool chua(const DanhSach& list, const BC& c) {
+  return HamVeMang::chua(list, c);
+}
 
 void kiemTraTach(const DanhSach& truoc, const DanhSach& hand, const BaiPhom& b) {
   if (hand.size() != truoc.size()) std::abort();
@@ -73,7 +77,8 @@ void kiemTraTach(const DanhSach& truoc, const DanhSach& hand, const BaiPhom& b) 
     }
     if (an > 1) std::abort();
   }
-  if (b.SoBaiPhom() + b.SoBaiCa() + static_cast<int>(b.que.size()) != static_cast<int>(hand.size())) std::abort();
+  if (b.SoBaiPhom() + b.SoBaiCa() + static_cast<int>(b.que.size()) != static_cast<int>(hand.size()))
+    std::abort();
 }
 
 // Random card lists straight into the rules.
@@ -84,8 +89,7 @@ void cacLuat(const std::uint8_t* d, std::size_t n) {
   // exhaustive, and longer lists only slow the fuzzer down.
   const std::size_t cat = 1 + d[1] % std::min<std::size_t>(n - 2, 16);
   DanhSach hand, khac;
-  for (std::size_t i = 2; i < n && khac.size() < 52; ++i)
-    (i < 2 + cat ? hand : khac).push_back(laBai(d[i]));
+  for (std::size_t i = 2; i < n && khac.size() < 52; ++i) (i < 2 + cat ? hand : khac).push_back(laBai(d[i]));
   DanhSach eaten;
   for (std::size_t k = 0; k < hand.size(); ++k)
     if ((co >> (k % 8)) & 1 && eaten.size() < 4) {
@@ -125,11 +129,21 @@ void cacLuat(const std::uint8_t* d, std::size_t n) {
 
 // Well-formed queries with random cards, so the rules themselves are reached.
 void cauHoi(const std::uint8_t* data, std::size_t size) {
-  static const char* const FN[] = {"TimTatCaPhomCoTheCo", "TimPhom",          "TimCa",
-                                   "SapXepPhomCa",        "SapXepTuNhoDenTo", "KiemTraPhom.IsPhomDoc",
-                                   "KiemTraPhom.IsPhomNgang", "soCayCoTheAn", "soCayCoTheAnCaNgang",
-                                   "soCayCoTheAnCaDoc",   "cacCayQueTrongCa", "dsGui",
-                                   "dsGuiPhomDay",        "dsGuiPhomNgang",   "BoBai.traoBai"};
+  static const char* const FN[] = {"TimTatCaPhomCoTheCo",
+                                   "TimPhom",
+                                   "TimCa",
+                                   "SapXepPhomCa",
+                                   "SapXepTuNhoDenTo",
+                                   "KiemTraPhom.IsPhomDoc",
+                                   "KiemTraPhom.IsPhomNgang",
+                                   "soCayCoTheAn",
+                                   "soCayCoTheAnCaNgang",
+                                   "soCayCoTheAnCaDoc",
+                                   "cacCayQueTrongCa",
+                                   "dsGui",
+                                   "dsGuiPhomDay",
+                                   "dsGuiPhomNgang",
+                                   "BoBai.traoBai"};
   constexpr std::size_t SO_FN = sizeof(FN) / sizeof(FN[0]);
   std::size_t i = 1;
   auto byte = [&]() -> std::uint8_t { return i < size ? data[i++] : 0; };
@@ -146,9 +160,10 @@ void cauHoi(const std::uint8_t* data, std::size_t size) {
       if (b == 255) {
         const std::uint8_t x = byte();
         a.push_back(std::to_string(x % 20) + "btrcx"[x % 5]);
-      }
-      else if (b == 254 && !a.empty()) a.push_back(a[0]);
-      else a.push_back(bo[tu++].tenAnh());
+      } else if (b == 254 && !a.empty())
+        a.push_back(a[0]);
+      else
+        a.push_back(bo[tu++].tenAnh());
     }
     return a;
   };
