@@ -121,7 +121,7 @@ std::vector<ViTri> soDo(int n) {
 
 void matSo(Canvas& c, int giaTri, int chat) {
   const float w = c.width(), h = c.height();
-  const float x0 = w / 2, dx = w * 0.2f, y0 = h * 0.2f, y1 = h * 0.8f;
+  const float x0 = w / 2, dx = w * 0.18f, y0 = h * 0.2f, y1 = h * 0.8f;
   const float cao = giaTri >= 9 ? 30 : 34;
   for (const ViTri& v : soDo(giaTri)) {
     const float y = y0 + (y1 - y0) * v.y;
