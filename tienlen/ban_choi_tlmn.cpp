@@ -276,6 +276,7 @@ platform::Routine BanChoiTlmn::DoiDanh() {
   if (!isNguoiKetTiep) nguoiDanhTiep();
   if (!nguoiDangDanh || isKetThucVan) co_return;
   nguoiDangDanh->chon(true);
+  if (khiDenLuot) khiDenLuot(*nguoiDangDanh);
   if (nguoiDangDanh->isMay) {
     May& may = static_cast<May&>(*nguoiDangDanh);
     const int h = nguoiChoi.isBoLuot ? 13 : nguoiChoi.soBai();

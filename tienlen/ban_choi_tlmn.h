@@ -109,6 +109,9 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   std::optional<BaiCoDinh> baiCoDinh;  // used by the next deal, then cleared
   std::vector<KhoanTien> cacKhoanTien;  // chip movements of this game
 
+  // Called when a seat's turn comes (its turn marker goes on).
+  std::function<void(ChoNgoi&)> khiDenLuot;
+
   // Display steps (card rotations, money popups) animated; off for fast
   // headless runs, where only the game's own timing remains.
   bool hieuUng = true;
