@@ -9,6 +9,7 @@
 #include "tienlen/bai_tay.h"
 #include "tienlen/bo_bai.h"
 #include "tienlen/console/seat_rules.h"
+#include "tienlen/console/table_rules.h"
 #include "tienlen/console/the_bai_json.h"
 #include "tienlen/kiem_tra.h"
 #include "tienlen/thang_trang.h"
@@ -105,4 +106,5 @@ void registerTienLenRules(console::Registry& r) {
   r.add(g, "BaiDep.taoMangBai", taoMangBai);
   r.add(g, "BoBai.lBai", lBai);
   registerTienLenSeatRules(r);
+  registerTienLenTableRules(r);
 }
