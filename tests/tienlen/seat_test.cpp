@@ -226,11 +226,14 @@ TEST_F(Ghe, RowWidensAsTheHandShrinks) {
 TEST_F(Ghe, TapsButtonsAndTheRefusedPlay) {
   chia("5b,5t,6b,6t,7b,7t,8r,9c,Kb");
   auto& row = *nguoi.dsBaiTay;
+  ui::Button& huy = scene.add<ui::Button>("huy", "nut", ui::Vec2{10, 10});
+  huy.enabled = false;
+  row.btnHuyCHon = &huy;
   ban.datBan("Jb,Jt,Jr");  // a triple to beat: nothing in hand does
   ASSERT_TRUE(ui::press(view("8r"), "NutBai"));  // the person's tap, through the card's hit area
   EXPECT_EQ(vietViews(row.listChon), "8r");
   EXPECT_FALSE(ban.btDanh->enabled);
-  EXPECT_TRUE(row.btnHuyCHon == nullptr || row.btnHuyCHon->enabled);
+  EXPECT_TRUE(huy.enabled);
   // Pressing play with that selection: only the toast, nothing else changes.
   nguoi.onClickDanh();
   ASSERT_EQ(ban.toasts.size(), 1u);
@@ -242,6 +245,7 @@ TEST_F(Ghe, TapsButtonsAndTheRefusedPlay) {
   view("8r").onClick();
   EXPECT_TRUE(row.listChon.empty());
   EXPECT_FALSE(ban.btDanh->enabled);
+  EXPECT_FALSE(huy.enabled);
   EXPECT_EQ(view("8r").matNgua->position.y, 0);
   // Leading: the 9 against nothing is playable.
   ban.datBan("");
