@@ -202,7 +202,10 @@ json reStartJson(const json& args) {
   dau.isTreoTranh = argBoolTuyChon(args, "isTreoTranh", false);
   dau.isUBaoPhat8D2N = argBoolTuyChon(args, "isUBaoPhat8D2N", false);
   if (args.contains("sLoi")) dau.sLoi = console::argString(args, "sLoi");
-  const MoXuong kq = moXuong(argDsBai(args, "lBaiTrenTay"), argDsBai(args, "lBaiAn"), docTongKe(args, "thongKe"), dau);
+  // the lists after the win, as the win left them
+  const DsBai tay = argDsBai(args, "lBaiTrenTay"), an = argDsBai(args, "lBaiAn");
+  kiemTraBonBan({{"lBaiTrenTay", &tay}, {"lBaiAn", &an}});
+  const MoXuong kq = moXuong(tay, an, docTongKe(args, "thongKe"), dau);
   return {{"choXuong", kq.choXuong}, {"thayDoi", kq.thayDoi}, {"thongBao", kq.thongBao},
           {"isUBao", dau.isUBao},     {"sLoi", dau.sLoi}};
 }
