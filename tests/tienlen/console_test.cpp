@@ -40,6 +40,8 @@ TEST_F(TienLenConsole, AnswersEachFunction) {
        R"({"dongMau":false,"namDoiThong":false,"result":true,"sanhRong":true,"sauDoi":false,"tuQuyHai":false})"},
       {"BaiDep.taoMangBai", R"({"text":"4c, 4t,4b,Jr"})", R"({"cards":["4c","4t","4b","Jr"]})"},
       {"BaiDep.taoMangBai", R"({"text":""})", R"({"cards":[]})"},
+      {"BaiDep.taoMangBai", R"({})", R"({"cards":[]})"},  // an absent text is an empty list
+      {"BaiDep.taoMangBai", R"({"text":null})", R"({"cards":[]})"},
   };
   for (const Ca& c : bang) EXPECT_EQ(hoi(c.fn, c.args), json::parse(c.answer)) << c.fn << " " << c.args;
   const json deal = hoi("BoBai.lBai", R"({"seed":5,"iSoBai":3,"fixBC":["Jc","2b"]})");
@@ -61,6 +63,11 @@ TEST_F(TienLenConsole, BadInputNamesWhatIsWrongAndNeverReadsA3OfSpades) {
       {R"({"game":"tienlen","fn":"KiemTra.Danh","args":{"listDanh":[3]}})", "\"listDanh\"[0] must be a card text"},
       {R"({"game":"tienlen","fn":"KiemTra.Danh","args":{"listDanh":7}})", "must be a list of card texts"},
       {R"({"game":"tienlen","fn":"KiemTra.Danh","args":{}})", "missing argument \"listDanh\""},
+      // a table that no seat could have played gets no verdict
+      {R"({"game":"tienlen","fn":"KiemTra.Danh","args":{"listDanh":"6b,6t","listCu":"3b,5c"}})",
+       "\"listCu\" is not a play"},
+      {R"({"game":"tienlen","fn":"KiemTra.Danh","args":{"listDanh":"9b","listCu":"3b,3t,4b,4t,5b,5t,6b,6t,7b,7t,8b,8t"}})",
+       "\"listCu\" is not a play"},
       {R"({"game":"tienlen","fn":"XepBo.xep","args":{"hand":["3b",""]}})", "\"\" is not a card"},
       {R"({"game":"tienlen","fn":"TudongChon.TuDongChon","args":{"hand":"3b,4b","tapped":"5b"}})",
        "\"tapped\": 5b is not in \"hand\""},

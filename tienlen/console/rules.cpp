@@ -41,6 +41,9 @@ json danh(const json& args) {
   const DanhSachBC listDanh = docDanhSach(args, "listDanh");
   const DanhSachBC listCu = docDanhSach(args, "listCu", TuyChon::CO_THE_VANG);
   khongChung(listDanh, "listDanh", listCu, "listCu");
+  // The cards on the table are always a play some seat made: anything else
+  // would be judged as if it were one (two odd cards "beaten" by a pair).
+  if (!listCu.empty() && !KiemTra::Danh(listCu).hopLe()) throw BadInput("\"listCu\" is not a play");
   const TrangThaiDanh tt = KiemTra::Danh(listDanh, listCu);
   return {{"iKieuTrat", tt.iKieuTrat}, {"iKieuBo", tt.iKieuBo}};
 }
@@ -80,7 +83,8 @@ json thangTrang(const json& args) {
 
 json taoMangBai(const json& args) {
   // Read strictly: a preset text with a bad item is an error, not a 3 of spades.
-  return {{"cards", vietJson(docDanhSachTheoThuTu(args, "text"))}};
+  // An empty or absent text is an empty list.
+  return {{"cards", vietJson(docDanhSachTheoThuTu(args, "text", TuyChon::CO_THE_VANG))}};
 }
 
 // A fresh deck with the given seed, shuffled, dealing one hand.
