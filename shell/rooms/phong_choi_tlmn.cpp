@@ -361,8 +361,8 @@ bool PhongChoiTlmn::onBack() {
 void PhongChoiTlmn::onClickBack() {
   platform::Engine& e = BanChoiTlmn::engine;
   if (!bThoat) {
-    if (isKetThucVan) hienThongBao(ui::Label::lookup("ThongBao_NhanLai", {}), 2);
-    else hienThongBao(ui::Label::lookup("ThongBao_ThoatMatTien", {}), 3);
+    if (isKetThucVan) hienThongBao(e.text().get("ThongBao_NhanLai"), 2);
+    else hienThongBao(e.text().get("ThongBao_ThoatMatTien"), 3);
     bThoat = true;
     cancelInvoke("huyThoat");
     invoke("huyThoat", 3, [this] { huyThoat(); });
@@ -442,7 +442,7 @@ void PhongChoiTlmn::onXemVideo() {
 
 void PhongChoiTlmn::nhanThuong() {
   nguoiChoi.Tien(std::max<std::int64_t>(tlmn::KetThucVan::cong(nguoiChoi.Tien(), tienThang), 0));
-  hienThongBao(ui::Label::lookup("ThongBao_NhanQua", {HamVeString::sTien(tienThang, false)}), 5);
+  hienThongBao(BanChoiTlmn::engine.text().format("ThongBao_NhanQua", {HamVeString::sTien(tienThang, false)}), 5);
 }
 
 void PhongChoiTlmn::capNhatNut() {
