@@ -56,6 +56,7 @@ TEST(KiemTraDanh, LeadsOfEveryShape) {
       {"Kb,Kt,Ab,At,2b,2t", "", 0, 0},  // no pair of 2s in a run
       {"3b,3t,4b,4t,5b", "", 0, 0},
       {"3b,3t,3r,4b,4t,4r", "", 0, 0},
+      {"3b,3t,4b,4t", "", 0, 0},  // two pairs are no run
   });
 }
 
@@ -116,6 +117,8 @@ TEST(KiemTraDanh, WhatBeatsWhatTriplesStraightsAndBombs) {
       {"4b,5b,6b,7b,8b", "3c,4c,5c,6c", 0, 0},
       {"Jb,Jt,Jr", "8c,9c,Tc", 0, 0},  // a triple never answers a straight
       {"9b,9t,9r,9c", "3c,4c,5c,6c", 0, 0},
+      {"3b,4b,5b,6b", "9b,9t,9r,9c", 0, 0},  // nor a straight a four of a kind
+      {"Jb,Jt", "8c,9c,Tc", 0, 0},
       {"Qb,Kb,Ab", "Jc,Qc,Kc", TT::HOP_LE, TT::DAY_SANH},
       // four of a kind: a higher four, or four consecutive pairs
       {"9b,9t,9r,9c", "6b,6t,6r,6c", TT::TRAT_TU_QUY, TT::TU_QUY},

@@ -57,6 +57,13 @@ TEST(XepBo, GreedyOrderOfTheGrouping) {
       // straights stop below the 2 and take the lowest free suit of a rank
       {"Qb,Kb,Ab,2b", "", "", "Qb,Kb,Ab", "", "", "", "2b"},
       {"2b,2t,2r,2c", "", "", "", "", "", "", "2b,2t,2r,2c"},
+      // a run broken by a lone 4 starts again at the 5s
+      {"3b,3t,4b,5b,5t,6b,6t,7b,7t", "", "5b,5t,6b,6t,7b,7t", "", "", "3b,3t", "4b", ""},
+      {"3b,3t,4b,4t,5b,5t,7b,7t,8b,8t,9b,9t", "", "3b,3t,4b,4t,5b,5t | 7b,7t,8b,8t,9b,9t", "", "", "", "", ""},
+      {"Qb,Qt,Kb,Kt,Ab,At,2b,2t", "", "Qb,Qt,Kb,Kt,Ab,At", "", "", "", "", "2b,2t"},
+      // a straight skips ranks whose cards are taken, and does not bridge them
+      {"3b,4b,4t,4r,5b,6b", "", "", "", "4b,4t,4r", "", "3b,5b,6b", ""},
+      {"3b,3t,4b,4t,4r,5b,5t,6r,7c", "", "3b,3t,4b,4t,5b,5t", "", "", "", "4r,6r,7c", ""},
       {"", "", "", "", "", "", "", ""},
   };
   for (const Ca& c : bang) {
