@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 
 #include "app/frontend.h"
 #include "app/verbs.h"
@@ -28,7 +29,12 @@ int playWindow() {
   }
   f.engine->setAudio(std::make_unique<platform::sdl::SdlAudio>());
   f.setUp();
+  const Uint64 t0 = SDL_GetPerformanceCounter();
   f.renderer->prepareAtlas();
+  platform::log::info("atlas: " + std::to_string(f.renderer->spriteTextures()) + " pictures in " +
+                      std::to_string(static_cast<int>((SDL_GetPerformanceCounter() - t0) * 1000 /
+                                                      SDL_GetPerformanceFrequency())) +
+                      " ms");
   f.window->setIcon(platform::ui::Atlas::instance().render("bieu_tuong"));
   platform::log::info(std::string("renderer ") + f.window->rendererName());
 

@@ -27,10 +27,9 @@ void felt(Canvas& c) {
   const Color thread = withAlpha(rgb(0xffffff), 9);
   for (int y = 0; y < c.height(); ++y)
     for (int x = 0; x < c.width(); ++x) {
-      const float a = std::fmod(static_cast<float>(x - y) + 4800.0f, 48.0f);
-      const float b = std::fmod(static_cast<float>(x + y), 48.0f);
-      const float d = std::min({a, 48 - a, b, 48 - b});
-      if (d < 1.2f) c.blend(x, y, thread, 1.2f - d);
+      const int a = ((x - y) % 48 + 48) % 48, b = (x + y) % 48;
+      const int d = std::min({a, 48 - a, b, 48 - b});
+      if (d <= 1) c.blend(x, y, thread, 1.2f - d);
     }
   c.speckle(7, 0.05f);
 }

@@ -72,16 +72,31 @@ void Canvas::blend(int x, int y, Color c, float coverage) {
   const float sa = c.a / 255.0f * std::clamp(coverage, 0.0f, 1.0f);
   if (sa <= 0) return;
   std::uint8_t* p = &px_[(static_cast<std::size_t>(y) * w_ + x) * 4];
+  if (sa >= 0.999f) {  // solid: replaces what is there
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = 255;
+    return;
+  }
+  if (p[3] == 255) {  // over a solid pixel: a plain mix
+    auto mixc = [sa](std::uint8_t s, std::uint8_t d) {
+      return static_cast<std::uint8_t>(d + (s - d) * sa + 0.5f);
+    };
+    p[0] = mixc(c.r, p[0]);
+    p[1] = mixc(c.g, p[1]);
+    p[2] = mixc(c.b, p[2]);
+    return;
+  }
   const float da = p[3] / 255.0f;
   const float oa = sa + da * (1 - sa);
-  if (oa <= 0) return;
   auto chan = [&](std::uint8_t s, std::uint8_t d) {
-    return static_cast<std::uint8_t>(std::lround((s * sa + d * da * (1 - sa)) / oa));
+    return static_cast<std::uint8_t>((s * sa + d * da * (1 - sa)) / oa + 0.5f);
   };
   p[0] = chan(c.r, p[0]);
   p[1] = chan(c.g, p[1]);
   p[2] = chan(c.b, p[2]);
-  p[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
+  p[3] = static_cast<std::uint8_t>(oa * 255 + 0.5f);
 }
 
 void Canvas::fillDistance(float x0, float y0, float x1, float y1, const std::function<float(float, float)>& f,
@@ -93,9 +108,19 @@ void Canvas::fillDistance(float x0, float y0, float x1, float y1, const std::fun
   const float span = std::max(1.0f, y1 - y0);
   for (int y = iy0; y < iy1; ++y) {
     const Color c = p.top == p.bottom ? p.top : mix(p.top, p.bottom, (y + 0.5f - y0) / span);
-    for (int x = ix0; x < ix1; ++x) {
+    for (int x = ix0; x < ix1;) {
       const float d = f(x + 0.5f, y + 0.5f);
-      if (d < 0.5f) blend(x, y, c, 0.5f - d);
+      if (d >= 1.5f) {
+        // the distance never shrinks faster than one a pixel: the next ones are outside too
+        x += static_cast<int>(d - 0.5f);
+      } else if (d <= -1.5f) {
+        // and these are all inside
+        const int end = std::min(ix1, x + static_cast<int>(-d - 0.5f));
+        for (; x < end; ++x) blend(x, y, c, 1);
+      } else {
+        if (d < 0.5f) blend(x, y, c, 0.5f - d);
+        ++x;
+      }
     }
   }
 }
@@ -150,11 +175,16 @@ void Canvas::radialGlow(float cx, float cy, float r, Color c) {
   if (r <= 0) return;
   const int x0 = std::max(0, static_cast<int>(cx - r)), x1 = std::min(w_, static_cast<int>(cx + r) + 1);
   const int y0 = std::max(0, static_cast<int>(cy - r)), y1 = std::min(h_, static_cast<int>(cy + r) + 1);
-  for (int y = y0; y < y1; ++y)
+  const float r2 = r * r;
+  for (int y = y0; y < y1; ++y) {
+    const float dy = y + 0.5f - cy;
     for (int x = x0; x < x1; ++x) {
-      const float t = 1 - std::hypot(x + 0.5f - cx, y + 0.5f - cy) / r;
-      if (t > 0) blend(x, y, c, t * t);
+      const float dx = x + 0.5f - cx, q = dx * dx + dy * dy;
+      if (q >= r2) continue;
+      const float t = 1 - std::sqrt(q) / r;
+      blend(x, y, c, t * t);
     }
+  }
 }
 
 void Canvas::drawSuit(Suit s, float cx, float cy, float h, Color c) {
