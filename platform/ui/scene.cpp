@@ -59,7 +59,8 @@ void Scene::teardown() {
   if (tornDown_) return;
   tornDown_ = true;
   Scheduler& s = engine_.scheduler();
-  for (auto it = behaviours_.rbegin(); it != behaviours_.rend(); ++it) (*it)->onDestroy();
+  for (std::size_t i = behaviours_.size(); i-- > 0;)
+    if (i < behaviours_.size()) behaviours_[i]->onDestroy();
   for (auto& b : behaviours_) {
     s.removeOwner(b.get());
     s.removeOwner(&b->updateOwner_);
@@ -150,26 +151,30 @@ void SceneManager::back() {
     if (i < bs.size() && bs[i]->onBack()) return;
 }
 
+void SceneManager::eachBehaviour(const std::function<void(Behaviour&)>& fn) {
+  if (!current_) return;
+  // by index: a handler may add behaviours (those are not called this time)
+  auto& bs = current_->behaviours_;
+  const std::size_t n = bs.size();
+  for (std::size_t i = 0; i < n && i < bs.size(); ++i) fn(*bs[i]);
+}
+
 void SceneManager::focusLost() {
   focused_ = false;
-  if (current_)
-    for (auto& b : current_->behaviours_) b->onFocusLost();
+  eachBehaviour([](Behaviour& b) { b.onFocusLost(); });
 }
 
 void SceneManager::focusRegained() {
   focused_ = true;
-  if (current_)
-    for (auto& b : current_->behaviours_) b->onFocusRegained();
+  eachBehaviour([](Behaviour& b) { b.onFocusRegained(); });
 }
 
 void SceneManager::pause() {
-  if (current_)
-    for (auto& b : current_->behaviours_) b->onPause();
+  eachBehaviour([](Behaviour& b) { b.onPause(); });
 }
 
 void SceneManager::resume() {
-  if (current_)
-    for (auto& b : current_->behaviours_) b->onResume();
+  eachBehaviour([](Behaviour& b) { b.onResume(); });
 }
 
 void SceneManager::pointerDown(Vec2 p) {

@@ -163,6 +163,7 @@ class SceneManager {
 
  private:
   void switchTo(const std::string& name);
+  void eachBehaviour(const std::function<void(Behaviour&)>& fn);
 
   Engine& engine_;
   std::map<std::string, SceneFactory> factories_;
