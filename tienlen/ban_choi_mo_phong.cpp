@@ -6,11 +6,12 @@
 
 namespace tlmn {
 
-MoPhongTlmn::MoPhongTlmn(std::int32_t c) : cuoc(c), engine_(platform::makeHeadlessEngine(1)) {
+MoPhongTlmn::MoPhongTlmn(std::int32_t c, bool hieuUng)
+    : cuoc(c), engine_(platform::makeHeadlessEngine(1)) {
   engine_->store().setInt(shell::HangSo::KEY_DUNG, 0);
   ban_ = std::make_unique<BanChoiTlmn>(*engine_, goc_);
-  ban_->hieuUng = false;
-  tuDong_ = std::make_unique<NguoiChoiTuDong>(*ban_, 1);
+  ban_->hieuUng = hieuUng;
+  tuDong_ = std::make_unique<NguoiChoiTuDong>(*ban_, 1, false);
   // The table's start (its driver) once; every game then starts as a new game
   // from its own seed, and this first deal is dropped by the first reset.
   ban_->batDau();
@@ -46,6 +47,7 @@ std::string MoPhongTlmn::choiMotVan(std::uint64_t seed) {
   while (!b.isKetThucVan) {
     if (lich.now() - t0 > GIOI_HAN_GIAY) return "the game did not end within the time bound";
     lich.advanceToNext(0.1);
+    tuDong_->buoc();
   }
   ++soVan;
   thoiGianAo += lich.now() - t0;

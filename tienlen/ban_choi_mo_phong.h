@@ -32,7 +32,8 @@ struct SoLieuGhe {
 
 class MoPhongTlmn {
  public:
-  explicit MoPhongTlmn(std::int32_t cuoc = 100);
+  // hieuUng: the display steps too (slower; the games are the same).
+  explicit MoPhongTlmn(std::int32_t cuoc = 100, bool hieuUng = false);
   ~MoPhongTlmn();
 
   // Longest a game may take, in virtual seconds.

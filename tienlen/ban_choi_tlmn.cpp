@@ -32,7 +32,8 @@ BanChoiTlmn::BanChoiTlmn(platform::Engine& e, ui::Node& parent)
       cacGhe{&nguoiChoi, &may1, &may2, &may3},
       bobai(e.nextSeed()),
       tweens(e.scheduler()),
-      random(e.nextSeed()) {
+      random(e.nextSeed()),
+      randomHienThi(e.nextSeed()) {
   goc = &parent.add<ui::Node>("BanChoiTlmn");
   gNoc = &goc->add<ui::Node>("gNoc");
   gNoc->depth = 50;
@@ -126,8 +127,8 @@ void BanChoiTlmn::khoiTaoLaiBan() {
   listBaiVuaDanh.clear();
   giaTriVuaDanh_.clear();
   trangThaiVuaDanhBan = TrangThaiDanh();
-  dsVuaDanh->xoaHetBai();
-  dsDanh->xoaHetBai();
+  traBai(*dsVuaDanh);
+  traBai(*dsDanh);
   gNoc->destroyChildren();
   for (ChoNgoi* g : cacGhe) {
     g->vanMoi();
@@ -153,15 +154,42 @@ bool BanChoiTlmn::coTheChiaLai() const {
   return !isKetThucVan && nguoiDangDanh == &nguoiChoi && btDanh->active;
 }
 
+// ---- card views laid on the table ----
+
+Bai& BanChoiTlmn::layBai(const BC& c) {
+  if (khoBai_.empty()) return gNoc->add<Bai>(c, nullptr);
+  std::unique_ptr<ui::Node> n = std::move(khoBai_.back());
+  khoBai_.pop_back();
+  Bai& v = static_cast<Bai&>(gNoc->adopt(std::move(n)));
+  v.init(c.so, c.chat, nullptr);
+  v.reSet();
+  v.Chon(false);
+  v.setDanhDau(false);
+  v.enabledButton(false);
+  v.ChatBeNgang->active = false;
+  v.rotation = 0;
+  v.position = {0, 0};
+  v.scale = {1, 1};
+  v.active = true;
+  v.Depth(0);
+  return v;
+}
+
+void BanChoiTlmn::traBai(DanhSachBai& hang) {
+  for (Bai* v : hang.listBai)
+    if (v->parent() && khoBai_.size() < 64) khoBai_.push_back(v->parent()->detach(*v));
+  hang.xoaHetBai();
+}
+
 // ---- dealing ----
 
 ui::Sprite& BanChoiTlmn::taoBaiNoc(int depth, bool scatter) {
   auto& noc = gNoc->add<ui::Sprite>("BaiNoc", "card-back");
   noc.depth = depth;
   if (scatter) {
-    const int goc0 = random.range(-120, 120);
-    noc.position = {static_cast<float>(random.range(-50, 50)),
-                    static_cast<float>(random.range(-50, 50))};
+    const int goc0 = randomHienThi.range(-120, 120);
+    noc.position = {static_cast<float>(randomHienThi.range(-50, 50)),
+                    static_cast<float>(randomHienThi.range(-50, 50))};
     xoay(noc, goc0, 0);
   }
   return noc;
@@ -213,9 +241,20 @@ platform::Routine BanChoiTlmn::chiaBai() {
     co_return;
   }
 
-  ui::Sprite& cuoi = taoBaiNoc(0, false);
   int soLuot = 0;
   for (ChoNgoi* g : cacGhe) soLuot = std::max(soLuot, g->soBai());
+  if (!hieuUng) {
+    // The deal's pacing without its pictures: the same time in one wait.
+    const double giay = soLuot * (0.03 + 0.03 + 0.03 + 0.05);
+    co_await wait(giay);
+    for (May* m : {&may1, &may2, &may3})
+      if (m->soBaiLable) m->soBaiLable->setText(std::to_string(m->soBai()));
+    nguoiChoi.xeplaibai();
+    isChiaXong = true;
+    isKetThucVan = false;
+    co_return;
+  }
+  ui::Sprite& cuoi = taoBaiNoc(0, false);
   for (int i = 0; i < soLuot; ++i) {
     if (i < nguoiChoi.soBai() && nguoiChoi.dsBaiTay) {
       Bai& v = nguoiChoi.taoBai(nguoiChoi.lBaiTrenTay[i], nguoiChoi.dsBaiTay.get(), i + 130);
@@ -310,8 +349,16 @@ platform::Routine BanChoiTlmn::DoiDanh() {
       type = KiemTra::Danh(cards);
     }
     co_await wait(nghiDanh);
-    if (cards.empty()) may.boLuot();
-    else may.tudongDanh(cards, type);
+    if (cards.empty()) {
+      may.boLuot();
+    } else if (hieuUng) {
+      may.tudongDanh(cards, type);
+    } else {
+      // Headless: the same play with card views taken back from the table.
+      std::vector<Bai*> views;
+      for (const BC& c : cards) views.push_back(&layBai(c));
+      may.danh(views, type);
+    }
   } else {
     hienNutNguoi();
   }
@@ -392,8 +439,8 @@ void BanChoiTlmn::luotMoi() {
   iDiemTrat = 0;
   biTrat = nguoiTrat = nullptr;
   for (ChoNgoi* g : cacGhe) g->luotMoi();
-  dsVuaDanh->xoaHetBai();
-  dsDanh->xoaHetBai();
+  traBai(*dsVuaDanh);
+  traBai(*dsDanh);
   listBaiVuaDanh.clear();
   giaTriVuaDanh_.clear();
   trangThaiVuaDanhBan = TrangThaiDanh();
@@ -437,7 +484,7 @@ platform::Routine BanChoiTlmn::DanhBai(ChoNgoi& ghe, std::vector<Bai*> views, Tr
   trangThaiVuaDanhBan = tt;
   ++soLanDanh_;
 
-  dsDanh->xoaHetBai();
+  traBai(*dsDanh);
   dsDanh->themDsBai(listBaiVuaDanh, true);
   listBaiVuaDanh = views;
   giaTriVuaDanh_.clear();
@@ -447,7 +494,8 @@ platform::Routine BanChoiTlmn::DanhBai(ChoNgoi& ghe, std::vector<Bai*> views, Tr
   dsVuaDanh->listBc.clear();
 
   for (Bai* v : views) {
-    xoay(*v, random.range(-60, 60), 0);
+    if (hieuUng) xoay(*v, randomHienThi.range(-60, 60), 0);
+    else v->rotation = 0;
     v->Chon(false);
     v->enabledButton(false);
     if (v->so >= 1 && v->so <= 13 && v->chat >= 0 && v->chat <= 3) {
@@ -455,8 +503,11 @@ platform::Routine BanChoiTlmn::DanhBai(ChoNgoi& ghe, std::vector<Bai*> views, Tr
       ++demDanh[v->so - 1][v->chat];
     }
     dsVuaDanh->themBai(*v, false, true);
-    co_await wait(DO_TRE_DANH_LA_BAI);
+    if (hieuUng) co_await wait(DO_TRE_DANH_LA_BAI);
   }
+  // Without the display the cards land together, after the same time.
+  const double tre = DO_TRE_DANH_LA_BAI * static_cast<double>(views.size());
+  if (!hieuUng) co_await wait(tre);
 
   if (ghe.soBai() > 0) {
     engine.audio().play("danh_bai");

@@ -127,7 +127,8 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   platform::ui::Label* thongBaoLabel = nullptr;
   std::unique_ptr<KetThucVanTlmn> ktVan;
   platform::ui::Tweens tweens;
-  platform::Random random;
+  platform::Random random;         // the game's draws: leader, preset deal, the computer player
+  platform::Random randomHienThi;  // display only (scattered backs, card tilts): never changes a game
 
   // ---- operations
   // Table start: bet from the store, chips of the seats, the driver, first game.
@@ -191,6 +192,11 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   BanTinhDanh banTinhDanh();
   void tinhThoiCuoi();
   bool dangXuLy() const;  // the deal or a play routine is running
+  // Views of cards laid on the table are kept when a row is cleared and
+  // given to the next play (headless computer plays).
+  Bai& layBai(const BC& c);
+  void traBai(DanhSachBai& hang);
+  std::vector<std::unique_ptr<platform::ui::Node>> khoBai_;
 
   std::vector<BC> giaTriVuaDanh_;  // values of listBaiVuaDanh, ascending
   int soLanDanh_ = 0;              // plays in the current round

@@ -7,11 +7,16 @@
 
 namespace tlmn {
 
-NguoiChoiTuDong::NguoiChoiTuDong(BanChoiTlmn& ban, std::uint64_t seed) : random(seed), ban_(ban) {
+NguoiChoiTuDong::NguoiChoiTuDong(BanChoiTlmn& ban, std::uint64_t seed, bool moiKhung)
+    : random(seed), ban_(ban) {
+  if (!moiKhung) return;
   khung_ = ban_.engine.scheduler().onFrame(this, [this](double) { buoc(); });
+  coKhung_ = true;
 }
 
-NguoiChoiTuDong::~NguoiChoiTuDong() { ban_.engine.scheduler().removeFrameCallback(khung_); }
+NguoiChoiTuDong::~NguoiChoiTuDong() {
+  if (coKhung_) ban_.engine.scheduler().removeFrameCallback(khung_);
+}
 
 bool NguoiChoiTuDong::chamBai(const BC& c) {
   for (Bai* v : ban_.nguoiChoi.dsBaiTay->listBai)

@@ -13,8 +13,9 @@ namespace tlmn {
 
 class NguoiChoiTuDong {
  public:
-  // Looks at the table every frame of the table's scheduler.
-  explicit NguoiChoiTuDong(BanChoiTlmn& ban, std::uint64_t seed = 1);
+  // Looks at the table every frame of the table's scheduler; with moiKhung
+  // false the caller calls buoc() between frames instead.
+  explicit NguoiChoiTuDong(BanChoiTlmn& ban, std::uint64_t seed = 1, bool moiKhung = true);
   ~NguoiChoiTuDong();
   NguoiChoiTuDong(const NguoiChoiTuDong&) = delete;
   NguoiChoiTuDong& operator=(const NguoiChoiTuDong&) = delete;
@@ -34,6 +35,7 @@ class NguoiChoiTuDong {
   bool chamBai(const BC& c);  // taps the view of a card; false when it has none
   BanChoiTlmn& ban_;
   platform::FrameCallbackId khung_ = 0;
+  bool coKhung_ = false;
 };
 
 }  // namespace tlmn
