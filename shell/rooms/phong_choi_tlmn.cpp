@@ -13,6 +13,7 @@
 #include "shell/remote_config.h"
 #include "shell/rooms/hinh_phong.h"
 #include "shell/rooms/thong_bao.h"
+#include "shell/text_tien.h"
 
 namespace shell {
 
@@ -210,13 +211,13 @@ void PhongChoiTlmn::boTriGhe() {
     ui::Vec2 av{0, 62}, ten{0, 8}, tien{0, -18}, tay{0, 0};
     ui::Align canh = ui::Align::Center;
     switch (g->ID) {
-      case 0: av = {-560, 30}; ten = {-508, 46}; tien = {-508, 14}; canh = ui::Align::Left; break;
+      case 0: av = {-575, 30}; ten = {-523, 46}; tien = {-523, 14}; canh = ui::Align::Left; break;
       case 1: tay = {-118, -4}; break;
       case 2: av = {-200, 0}; ten = {-148, 16}; tien = {-148, -14}; tay = {110, 0}; canh = ui::Align::Left; break;
       case 3: tay = {118, -4}; break;
     }
     auto& khung = g->goc->add<ui::Sprite>("khungTen", "bang_toi");
-    khung.size = ngang || g->ID == 0 ? ui::Vec2{230, 70} : ui::Vec2{150, 64};
+    khung.size = ngang || g->ID == 0 ? ui::Vec2{210, 70} : ui::Vec2{150, 64};
     khung.position = ngang || g->ID == 0 ? ui::Vec2{av.x + 82, av.y} : ui::Vec2{0, ten.y - 5};
     khung.depth = -2;
     const std::int32_t so = g->ID == 0 ? avataNguoi : ((avataNguoi + g->ID - 1) % 5) + 1;
@@ -276,7 +277,7 @@ void PhongChoiTlmn::boTriGhe() {
       ui::Grid& luoi = *may->dsBaiThoi->grid;
       luoi.centred = true;
       luoi.scale = {0.62f, 0.62f};
-      luoi.position = g->ID == 1 ? ui::Vec2{-250, -90} : g->ID == 3 ? ui::Vec2{250, -90} : ui::Vec2{0, -118};
+      luoi.position = g->ID == 1 ? ui::Vec2{-250, 70} : g->ID == 3 ? ui::Vec2{250, 70} : ui::Vec2{0, -112};
     }
   }
   // the person's hand: larger, centred, spread a little wider
@@ -284,7 +285,7 @@ void PhongChoiTlmn::boTriGhe() {
     ui::Grid& luoi = *nguoiChoi.dsBaiTay->grid;
     luoi.centred = true;
     luoi.scale = {1.22f, 1.22f};
-    luoi.position = {70, 22};
+    luoi.position = {70, 34};
     nguoiChoi.dsBaiTay->Width = nguoiChoi.dsBaiTay->WidthChance = 44;
     luoi.cellWidth = 44;
   }
@@ -294,12 +295,12 @@ void PhongChoiTlmn::boTriKetThuc() {
   if (!ktVan || !ktVan->goc) return;
   ui::Node& kt = *ktVan->goc;
   auto& nen = kt.add<ui::Sprite>("nenKetThuc", "nen-mo");
-  nen.size = {900, 300};
+  nen.size = {780, 300};
   nen.position = {0, -210};
   nen.depth = -8;
   auto& tieuDe = kt.add<ui::Label>("tieuDe", "", 30);
   tieuDe.setKey("KetThuc_TieuDe");
-  tieuDe.position = {-300, -90};
+  tieuDe.position = {-250, -92};
   tieuDe.bold = true;
   tieuDe.color = art::kGoldLight;
   tieuDe.shadow = true;
@@ -332,8 +333,31 @@ void PhongChoiTlmn::xoeBai() {
   }
 }
 
+// Money labels in the house colours: gains in gold, losses in red, large
+// enough to read on the seats where they are drawn at half size.
+void PhongChoiTlmn::toMauTien() {
+  auto to = [](ui::Node& cha, float co) {
+    for (auto& c : cha.children())
+      if (auto* t = dynamic_cast<TextTien*>(c.get()); t && !t->bold) {
+        t->bold = true;
+        t->shadow = true;
+        t->fontSize = co;
+        t->color = t->isAm ? ui::rgb(0xff6b5e) : ui::rgb(0xffe27a);
+      }
+  };
+  for (tlmn::ChoNgoi* g : cacGhe)
+    if (g->ketQua) to(*g->ketQua, g->ID == 0 ? 30.0f : 40.0f);
+  if (ktVan && ktVan->ketQua) to(*ktVan->ketQua, 34);
+}
+
 void PhongChoiTlmn::update(double) {
   xoeBai();
+  toMauTien();
+  // a computer seat's face-down hand shows while it holds cards (the deal lays its own backs)
+  for (tlmn::May* m : {&may1, &may2, &may3}) {
+    if (m->baiTayUp) m->baiTayUp->active = isChiaXong && m->soBai() > 0;
+    if (m->soBaiLable) m->soBaiLable->active = m->soBai() > 0;
+  }
   if (btHuyChon) btHuyChon->active = btHuyChon->enabled && !isKetThucVan;
   if (btChiaLai) btChiaLai->enabled = coTheChiaLai();
   if (manTamDung_) manTamDung_->active = isPause;

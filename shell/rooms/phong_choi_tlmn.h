@@ -83,6 +83,7 @@ class PhongChoiTlmn : public tlmn::BanChoiTlmn, public platform::ui::Behaviour {
   void boTriGhe();
   void boTriKetThuc();
   void xoeBai();
+  void toMauTien();
   void nhanThuong();
   platform::ui::Node* manTamDung_ = nullptr;
   platform::ui::Sprite* nenThongBao_ = nullptr;

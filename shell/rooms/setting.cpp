@@ -1,5 +1,7 @@
 #include "shell/rooms/setting.h"
 
+#include <algorithm>
+
 #include "platform/ui/art.h"
 #include "shell/ham_he_thong.h"
 #include "shell/hang_so.h"
@@ -125,10 +127,10 @@ void BangCaiDat::amThanh(bool show) { engine_.audio().setVolume(show ? 1 : 0); }
 
 Setting::Setting(std::string name, platform::Engine& engine, bool sanhCho, ThongTin* tt)
     : BangCaiDat(std::move(name), engine, 560), isSanhCho(sanhCho), thongtin(tt) {
-  chbDung = &themO("chbDung", {-200, 150});
-  chbTieng = &themO("chbTieng", {200, 150});
-  chbGuiBai = &themO("chbGuiBai", {-200, 70});
-  chbPlaybutton = &themO("chbPlaybutton", {200, 70});
+  chbDung = &themO("chbDung", {-190, 172});
+  chbTieng = &themO("chbTieng", {210, 172});
+  chbGuiBai = &themO("chbGuiBai", {-190, 104});
+  chbPlaybutton = &themO("chbPlaybutton", {-190, 36});
   chbGuiBai->callBack.add([this](bool bat) { guibai(bat); });
   chbGuiBai->addInfo(HangSo::KEY_GUI_BAI, engine_.text().get("Poupup_GuiBai"), 1);
 
@@ -136,12 +138,16 @@ Setting::Setting(std::string name, platform::Engine& engine, bool sanhCho, Thong
   chu.setKey("CaiDat_Avata");
   chu.color = kChuNau;
   chu.align = ui::Align::Left;
-  chu.position = {-380, -20};
+  chu.position = {-380, -80};
   for (int n = 1; n <= 5; ++n) {
-    auto& b = noiDung_->add<ui::Button>("avata" + std::to_string(n), "avata" + std::to_string(n), ui::Vec2{96, 96});
-    b.position = {-150.0f + (n - 1) * 112.0f, -40};
+    auto& b = noiDung_->add<ui::Button>("avata" + std::to_string(n), "avata" + std::to_string(n), ui::Vec2{92, 92});
+    b.position = {-110.0f + (n - 1) * 112.0f, -80};
     b.onClick = [this, n] { avataClick(n); };
   }
+  dauAvata_ = &noiDung_->add<ui::Sprite>("dauAvata", "khung_chon");
+  dauAvata_->size = {112, 112};
+  dauAvata_->depth = 3;
+  danhDauAvata(HamHeThong(engine_.store()).avataNguoiChoi());
   Start();
 }
 
@@ -162,6 +168,12 @@ void Setting::guibai(bool) {
 void Setting::avataClick(std::int32_t n) {
   HamHeThong(engine_.store()).capNhatAvataNguoiChoi(n);
   if (thongtin) thongtin->chonAvata(n);
+  danhDauAvata(n);
+}
+
+void Setting::danhDauAvata(std::int32_t n) {
+  dauAvata_->active = n >= 1 && n <= 5;
+  dauAvata_->position = {-110.0f + (std::clamp(n, 1, 5) - 1) * 112.0f, -80};
 }
 
 // ---- the table's panel ----

@@ -60,6 +60,10 @@ class Setting : public BangCaiDat {
   void onClickClose() override;
   void guibai(bool show);
   void avataClick(std::int32_t n);  // avata1Click .. avata5Click
+
+ private:
+  void danhDauAvata(std::int32_t n);
+  platform::ui::Sprite* dauAvata_ = nullptr;
 };
 
 class Settingtlmn : public BangCaiDat {
