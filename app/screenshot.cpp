@@ -20,7 +20,8 @@ void chay(platform::ui::SceneManager& scenes, double giay) {
   for (double t = 0; t < giay; t += 1.0 / 30) scenes.frame(1.0 / 30);
 }
 bool nhanNutDau(platform::ui::Node& n) {
-  if (auto* b = dynamic_cast<platform::ui::Button*>(&n); b && b->activeInHierarchy() && b->click()) return true;
+  if (auto* b = dynamic_cast<platform::ui::Button*>(&n); b && b->activeInHierarchy() && b->click())
+    return true;
   for (auto& c : n.children())
     if (nhanNutDau(*c)) return true;
   return false;
@@ -68,8 +69,7 @@ int screenshot(const std::string& scene, const std::string& out, const std::vect
     } else if (a.rfind("tap:", 0) == 0) {
       // the first shown button inside the named node (a card's hit area)
       ok = false;
-      if (platform::ui::Node* n = f.scenes->current()->root().find(a.substr(4)))
-        ok = nhanNutDau(*n);
+      if (platform::ui::Node* n = f.scenes->current()->root().find(a.substr(4))) ok = nhanNutDau(*n);
       f.scenes->frame(1.0 / 60);
     } else if (a == "auto") {
       ok = shell::batTuDong(*f.scenes->current());

@@ -31,8 +31,7 @@ void buildTable(ui::Scene& s) {
     auto& c = root.add<ui::Sprite>("Bai" + std::to_string(i), i % 2 ? "mat_sau" : "mat_sau_xanh");
     c.position = {-500.0f + (i % 13) * 80, 180.0f - (i / 13) * 120};
     c.rotation = (i % 5 - 2) * 6.0f;
-    if (i % 4 == 0)
-      s.tweens().moveBy(c, {0, 12}, 0.6, ui::TweenOptions().pingPong());
+    if (i % 4 == 0) s.tweens().moveBy(c, {0, 12}, 0.6, ui::TweenOptions().pingPong());
   }
   for (int i = 0; i < 4; ++i) {
     auto& a = root.add<ui::Sprite>("Avata" + std::to_string(i), "avata" + std::to_string(i + 1));
@@ -42,7 +41,8 @@ void buildTable(ui::Scene& s) {
     l.position = a.position + ui::Vec2{0, -50};
     l.shadow = true;
   }
-  for (int i = 0; i < 4; ++i) root.add<ui::Sprite>("Chip" + std::to_string(i), "chip_do").position = {i * 30.0f, 0};
+  for (int i = 0; i < 4; ++i)
+    root.add<ui::Sprite>("Chip" + std::to_string(i), "chip_do").position = {i * 30.0f, 0};
   auto& btn = root.add<ui::Button>("Danh", "nut_vang", ui::Vec2{200, 70});
   btn.position = {400, -250};
   btn.label().setText("Đánh");
@@ -76,9 +76,11 @@ void BM_FrameUpdateAndDraw(benchmark::State& state) {
     renderer.draw(scenes.current()->root());
     window->present();  // runs the queued draw commands (the dummy driver shows nothing)
   }
-  if (const char* shot = std::getenv("VN_BENCH_SHOT")) platform::sdl::savePng(window->renderer(), shot, error);
+  if (const char* shot = std::getenv("VN_BENCH_SHOT"))
+    platform::sdl::savePng(window->renderer(), shot, error);
   state.counters["sprites"] = static_cast<double>(sprites);
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 // argument: smooth (1) or nearest (0) drawing of the turned cards
 BENCHMARK(BM_FrameUpdateAndDraw)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

@@ -50,7 +50,8 @@ void SdlAudio::makeTone(const std::string& name, double hz, double seconds) {
     (*data)[2 * i] = v;
     (*data)[2 * i + 1] = v;
   }
-  Mix_Chunk* c = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(data->data()), static_cast<Uint32>(data->size() * 2));
+  Mix_Chunk* c =
+      Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(data->data()), static_cast<Uint32>(data->size() * 2));
   if (!c) return;
   chunks_[name] = c;
   toneData_.push_back(std::move(data));

@@ -49,7 +49,7 @@ SDL_Surface* Fonts::render(const std::string& s, int px, bool bold, int wrapPx, 
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* raw = nullptr;
   if (wrapPx > 0) {
-    TTF_SetFontWrappedAlign(f, align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+    TTF_SetFontWrappedAlign(f, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                             : TTF_WRAPPED_ALIGN_CENTER);
     raw = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, static_cast<Uint32>(wrapPx));
@@ -71,7 +71,8 @@ ui::Canvas Fonts::rasterize(const std::string& s, float px, bool bold, ui::Color
   ui::Canvas out(surf->w, surf->h);
   SDL_LockSurface(surf);
   for (int y = 0; y < surf->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
     for (int x = 0; x < surf->w; ++x) {
       const Uint8 a = static_cast<Uint8>(row[x] >> 24);
       if (a) out.blend(x, y, {c.r, c.g, c.b, static_cast<Uint8>(a * c.a / 255)}, 1);
@@ -101,7 +102,8 @@ ui::Vec2 Fonts::measure(const std::string& s, float px, bool bold, float wrap) {
 
 void Fonts::installCanvasText() {
   installed_ = true;
-  ui::Label::setMeasure([this](const std::string& s, float px, bool bold, float wrap) { return measure(s, px, bold, wrap); });
+  ui::Label::setMeasure(
+      [this](const std::string& s, float px, bool bold, float wrap) { return measure(s, px, bold, wrap); });
   ui::Canvas::setTextRaster(
       [this](const std::string& s, float px, bool bold, ui::Color c) { return rasterize(s, px, bold, c); });
 }

@@ -15,7 +15,8 @@ constexpr SDL_Color kBars{4, 18, 10, 255};
 
 SDL_Texture* upload(SDL_Renderer* r, const ui::Canvas& c, bool linear) {
   if (c.width() <= 0 || c.height() <= 0) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, c.width(), c.height());
+  SDL_Texture* t =
+      SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, c.width(), c.height());
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, c.pixels(), c.width() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -23,7 +24,9 @@ SDL_Texture* upload(SDL_Renderer* r, const ui::Canvas& c, bool linear) {
   return t;
 }
 
-Uint8 to8(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 255.0f)); }
+Uint8 to8(float v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0f, 255.0f));
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* r, Fonts& fonts) : r_(r), fonts_(fonts) {
@@ -156,8 +159,8 @@ void Renderer::drawSprite(const ui::DrawItem& it, const std::string& name, ui::V
   SDL_FRect dst{c.x - dw / 2, c.y - dh / 2, dw, dh};
   if (!linear_) {
     // software: smooth only what is turned or resized (a 1:1 copy is exact either way)
-    SDL_SetTextureScaleMode(tex, smooth_ && (std::fabs(angle) > 0.01 || stretched) ? SDL_ScaleModeLinear
-                                                                           : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(
+        tex, smooth_ && (std::fabs(angle) > 0.01 || stretched) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   }
   SDL_RenderCopyExF(r_, tex, nullptr, &dst, angle, nullptr, det < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -227,9 +230,12 @@ void Renderer::draw(ui::Node& root) {
         drawSprite(it, b.sprite, size, tint, it.alpha);
         break;
       }
-      case ui::Kind::Label: drawLabel(it, lb_); break;
+      case ui::Kind::Label:
+        drawLabel(it, lb_);
+        break;
       case ui::Kind::Node:
-      case ui::Kind::Grid: break;
+      case ui::Kind::Grid:
+        break;
     }
   }
   SDL_RenderSetClipRect(r_, nullptr);

@@ -49,7 +49,8 @@ class Renderer {
   };
   const SpriteTex* sprite(const std::string& name, const ui::AtlasEntry*& entry);
   const TextTex* text(const ui::Label& l, int px, int wrapPx);
-  void drawSprite(const ui::DrawItem& it, const std::string& name, ui::Vec2 size, ui::Color tint, float alpha);
+  void drawSprite(const ui::DrawItem& it, const std::string& name, ui::Vec2 size, ui::Color tint,
+                  float alpha);
   void drawLabel(const ui::DrawItem& it, const ui::Letterbox& lb);
   void evictTexts();
 

@@ -32,8 +32,8 @@ SdlRuntime::~SdlRuntime() {
 
 std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error) {
   std::unique_ptr<Window> w(new Window());
-  w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -88,8 +88,8 @@ void Window::present() {
 
 void Window::setIcon(const ui::Canvas& c) {
   if (!window_ || c.width() <= 0) return;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(c.pixels()), c.width(), c.height(), 32,
-                                                      c.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(c.pixels()), c.width(),
+                                                      c.height(), 32, c.width() * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return;
   SDL_SetWindowIcon(window_, s);
   SDL_FreeSurface(s);
@@ -114,7 +114,9 @@ bool Window::pump(ui::SceneManager& scenes) {
 void Window::handle(const SDL_Event& e, ui::SceneManager& scenes) {
   int ow = 0, oh = 0;
   switch (e.type) {
-    case SDL_QUIT: closed_ = true; break;
+    case SDL_QUIT:
+      closed_ = true;
+      break;
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) scenes.back();
@@ -138,14 +140,21 @@ void Window::handle(const SDL_Event& e, ui::SceneManager& scenes) {
       // finger positions are fractions of the window
       SDL_GetRendererOutputSize(renderer_, &ow, &oh);
       const ui::Vec2 p = ui::Letterbox::fit(ow, oh).toDesign({e.tfinger.x * ow, e.tfinger.y * oh});
-      if (e.type == SDL_FINGERDOWN) scenes.pointerDown(p);
-      else scenes.pointerUp(p);
+      if (e.type == SDL_FINGERDOWN)
+        scenes.pointerDown(p);
+      else
+        scenes.pointerUp(p);
       break;
     }
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: scenes.pointerCancel(); scenes.focusLost(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: scenes.focusRegained(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          scenes.pointerCancel();
+          scenes.focusLost();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          scenes.focusRegained();
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
           if (!minimised_) scenes.pause();
           minimised_ = true;
@@ -155,7 +164,8 @@ void Window::handle(const SDL_Event& e, ui::SceneManager& scenes) {
           if (minimised_) scenes.resume();
           minimised_ = false;
           break;
-        default: break;
+        default:
+          break;
       }
       break;
     case SDL_APP_WILLENTERBACKGROUND:
@@ -166,7 +176,8 @@ void Window::handle(const SDL_Event& e, ui::SceneManager& scenes) {
       if (minimised_) scenes.resume();
       minimised_ = false;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

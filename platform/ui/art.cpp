@@ -15,7 +15,9 @@ Color shade(Color c, float k) {
   };
   return {ch(c.r), ch(c.g), ch(c.b), c.a};
 }
-Color withAlpha(Color c, std::uint8_t a) { return {c.r, c.g, c.b, a}; }
+Color withAlpha(Color c, std::uint8_t a) {
+  return {c.r, c.g, c.b, a};
+}
 
 void felt(Canvas& c) {
   const float w = c.width(), h = c.height();
@@ -81,16 +83,22 @@ void avatar(Canvas& c, Color bg, Color skin, Color hair) {
   c.fillCircle(r, r, r - 6, Paint(shade(bg, 1.3f), shade(bg, 0.75f)));
   // shoulders and head, clipped to the disc by drawing inside it
   const float cx = r, cy = r;
-  c.fillDistance(6, 6, w - 6, w - 6, [=](float x, float y) {
-    const float body = sdf::circle(x, y, cx, cy + r * 0.95f, r * 0.62f);
-    const float inside = sdf::circle(x, y, cx, cy, r - 6);
-    return std::max(body, inside);
-  }, Paint(shade(bg, 0.5f)));
+  c.fillDistance(
+      6, 6, w - 6, w - 6,
+      [=](float x, float y) {
+        const float body = sdf::circle(x, y, cx, cy + r * 0.95f, r * 0.62f);
+        const float inside = sdf::circle(x, y, cx, cy, r - 6);
+        return std::max(body, inside);
+      },
+      Paint(shade(bg, 0.5f)));
   c.fillCircle(cx, cy - r * 0.12f, r * 0.3f, skin);
-  c.fillDistance(0, 0, w, w, [=](float x, float y) {
-    const float cap = sdf::circle(x, y, cx, cy - r * 0.2f, r * 0.32f);
-    return std::max(cap, y - (cy - r * 0.22f));
-  }, hair);
+  c.fillDistance(
+      0, 0, w, w,
+      [=](float x, float y) {
+        const float cap = sdf::circle(x, y, cx, cy - r * 0.2f, r * 0.32f);
+        return std::max(cap, y - (cy - r * 0.22f));
+      },
+      hair);
 }
 }  // namespace
 
@@ -100,7 +108,8 @@ void button(Canvas& c, Color top, Color bottom, Color rim) {
   c.fillRoundRect(1, 1, w - 2, h - 6, r, rim);
   c.fillRoundRect(4, 4, w - 8, h - 12, r - 3, Paint(top, bottom));
   // gloss on the upper half
-  c.fillRoundRect(9, 6, w - 18, (h - 12) * 0.45f, r - 8, Paint(withAlpha(rgb(0xffffff), 110), withAlpha(rgb(0xffffff), 15)));
+  c.fillRoundRect(9, 6, w - 18, (h - 12) * 0.45f, r - 8,
+                  Paint(withAlpha(rgb(0xffffff), 110), withAlpha(rgb(0xffffff), 15)));
 }
 
 void roundButton(Canvas& c, Color top, Color bottom, Color rim) {
@@ -108,7 +117,8 @@ void roundButton(Canvas& c, Color top, Color bottom, Color rim) {
   c.fillCircle(r, r + 3, r - 2, withAlpha(rgb(0x000000), 90));
   c.fillCircle(r, r, r - 3, rim);
   c.fillCircle(r, r, r - 7, Paint(top, bottom));
-  c.fillEllipse(r, r * 0.62f, r * 0.62f, r * 0.36f, Paint(withAlpha(rgb(0xffffff), 120), withAlpha(rgb(0xffffff), 10)));
+  c.fillEllipse(r, r * 0.62f, r * 0.62f, r * 0.36f,
+                Paint(withAlpha(rgb(0xffffff), 120), withAlpha(rgb(0xffffff), 10)));
 }
 
 void chip(Canvas& c, Color main) {
@@ -119,8 +129,10 @@ void chip(Canvas& c, Color main) {
   for (int i = 0; i < 6; ++i) {
     const float a = i * std::numbers::pi_v<float> / 3, a0 = a - 0.22f, a1 = a + 0.22f;
     const float ro = r - 2, ri = r * 0.72f;
-    c.fillPolygon({{r + ro * std::cos(a0), r + ro * std::sin(a0)}, {r + ro * std::cos(a1), r + ro * std::sin(a1)},
-                   {r + ri * std::cos(a1), r + ri * std::sin(a1)}, {r + ri * std::cos(a0), r + ri * std::sin(a0)}},
+    c.fillPolygon({{r + ro * std::cos(a0), r + ro * std::sin(a0)},
+                   {r + ro * std::cos(a1), r + ro * std::sin(a1)},
+                   {r + ri * std::cos(a1), r + ri * std::sin(a1)},
+                   {r + ri * std::cos(a0), r + ri * std::sin(a0)}},
                   kCream);
   }
   c.fillCircle(r, r, r * 0.6f, Paint(shade(main, 1.1f), shade(main, 0.85f)));
@@ -166,21 +178,29 @@ void cardFace(Canvas& c, const std::string& rank, Suit suit) {
       const Color px2 = corner.at(x, y);
       if (px2.a) turned.blend(corner.width() - 1 - x, corner.height() - 1 - y, px2, 1);
     }
-  c.draw(turned, static_cast<int>(w - w * 0.17f - corner.width() / 2.0f), static_cast<int>(h - corner.height()));
+  c.draw(turned, static_cast<int>(w - w * 0.17f - corner.width() / 2.0f),
+         static_cast<int>(h - corner.height()));
   c.drawSuit(suit, w / 2, h / 2 + h * 0.03f, w * 0.46f, ink);
 }
 
 void registerBuiltIns() {
   Atlas& a = Atlas::instance();
-  a.add("pixel", 4, 4, [](Canvas& c) { c.clear(rgb(0xffffff)); }, 1);
+  a.add(
+      "pixel", 4, 4, [](Canvas& c) { c.clear(rgb(0xffffff)); }, 1);
   a.add("nen_ban", 1280, 720, felt);
   a.add("ban_choi", 1000, 520, table);
-  a.add("nut_vang", 240, 84, [](Canvas& c) { button(c, rgb(0xffd86b), rgb(0xd4901e), rgb(0x7a4a0e)); }, 36);
-  a.add("nut_xanh", 240, 84, [](Canvas& c) { button(c, rgb(0x4cc46f), rgb(0x177a3a), rgb(0x0b3d1d)); }, 36);
-  a.add("nut_do", 240, 84, [](Canvas& c) { button(c, rgb(0xf0645a), rgb(0xa61e1e), rgb(0x5c0d0d)); }, 36);
-  a.add("nut_xam", 240, 84, [](Canvas& c) { button(c, rgb(0xc9c9c9), rgb(0x7d7d7d), rgb(0x3d3d3d)); }, 36);
-  a.add("nut_tron_vang", 84, 84, [](Canvas& c) { roundButton(c, rgb(0xffd86b), rgb(0xd4901e), rgb(0x7a4a0e)); });
-  a.add("nut_tron_do", 84, 84, [](Canvas& c) { roundButton(c, rgb(0xf0645a), rgb(0xa61e1e), rgb(0x5c0d0d)); });
+  a.add(
+      "nut_vang", 240, 84, [](Canvas& c) { button(c, rgb(0xffd86b), rgb(0xd4901e), rgb(0x7a4a0e)); }, 36);
+  a.add(
+      "nut_xanh", 240, 84, [](Canvas& c) { button(c, rgb(0x4cc46f), rgb(0x177a3a), rgb(0x0b3d1d)); }, 36);
+  a.add(
+      "nut_do", 240, 84, [](Canvas& c) { button(c, rgb(0xf0645a), rgb(0xa61e1e), rgb(0x5c0d0d)); }, 36);
+  a.add(
+      "nut_xam", 240, 84, [](Canvas& c) { button(c, rgb(0xc9c9c9), rgb(0x7d7d7d), rgb(0x3d3d3d)); }, 36);
+  a.add("nut_tron_vang", 84, 84,
+        [](Canvas& c) { roundButton(c, rgb(0xffd86b), rgb(0xd4901e), rgb(0x7a4a0e)); });
+  a.add("nut_tron_do", 84, 84,
+        [](Canvas& c) { roundButton(c, rgb(0xf0645a), rgb(0xa61e1e), rgb(0x5c0d0d)); });
   a.add("bang", 400, 300, panel, 44);
   a.add("bang_toi", 200, 80, glass, 26);
   a.add("bang_game", 270, 330, gameTile, 40);
@@ -200,7 +220,8 @@ void registerBuiltIns() {
     c.drawSuit(Suit::Spade, 32, 33, 32, kCream);
   });
   a.add("mat_sau", kCardWidth, kCardHeight, [](Canvas& c) { cardBack(c, rgb(0xb3261e), rgb(0xffd2c2)); });
-  a.add("mat_sau_xanh", kCardWidth, kCardHeight, [](Canvas& c) { cardBack(c, rgb(0x1d4f91), rgb(0xc8dcff)); });
+  a.add("mat_sau_xanh", kCardWidth, kCardHeight,
+        [](Canvas& c) { cardBack(c, rgb(0x1d4f91), rgb(0xc8dcff)); });
 }
 
 }  // namespace platform::ui::art

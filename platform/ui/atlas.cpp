@@ -7,7 +7,8 @@ Atlas& Atlas::instance() {
   return atlas;
 }
 
-void Atlas::add(const std::string& name, int width, int height, std::function<void(Canvas&)> draw, int border) {
+void Atlas::add(const std::string& name, int width, int height, std::function<void(Canvas&)> draw,
+                int border) {
   entries_[name] = AtlasEntry{width, height, border, std::move(draw)};
   ++version_;
 }

@@ -29,7 +29,9 @@ float roundRect(float px, float py, float cx, float cy, float hw, float hh, floa
   return std::hypot(ox, oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-float circle(float px, float py, float cx, float cy, float r) { return std::hypot(px - cx, py - cy) - r; }
+float circle(float px, float py, float cx, float cy, float r) {
+  return std::hypot(px - cx, py - cy) - r;
+}
 
 float polygon(float px, float py, const std::vector<Vec2>& v) {
   const std::size_t n = v.size();
@@ -42,7 +44,7 @@ float polygon(float px, float py, const std::vector<Vec2>& v) {
     const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
     const float bx = wx - ex * t, by = wy - ey * t;
     d = std::min(d, bx * bx + by * by);
-    const bool c1 = py >= v[i].y, c2 = py < v[j].y, c3 = ex * wy > ey * wx;
+    const bool c1 = py >= v[i].y, c2 = py<v[j].y, c3 = ex * wy> ey * wx;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);
@@ -126,37 +128,48 @@ void Canvas::fillDistance(float x0, float y0, float x1, float y1, const std::fun
 }
 
 void Canvas::fillRect(float x, float y, float w, float h, const Paint& p) {
-  fillDistance(x, y, x + w, y + h,
-               [=](float px, float py) { return sdf::roundRect(px, py, x + w / 2, y + h / 2, w / 2, h / 2, 0); }, p);
+  fillDistance(
+      x, y, x + w, y + h,
+      [=](float px, float py) { return sdf::roundRect(px, py, x + w / 2, y + h / 2, w / 2, h / 2, 0); }, p);
 }
 
 void Canvas::fillRoundRect(float x, float y, float w, float h, float r, const Paint& p) {
-  fillDistance(x, y, x + w, y + h,
-               [=](float px, float py) { return sdf::roundRect(px, py, x + w / 2, y + h / 2, w / 2, h / 2, r); }, p);
+  fillDistance(
+      x, y, x + w, y + h,
+      [=](float px, float py) { return sdf::roundRect(px, py, x + w / 2, y + h / 2, w / 2, h / 2, r); }, p);
 }
 
 void Canvas::strokeRoundRect(float x, float y, float w, float h, float r, float t, Color c) {
-  fillDistance(x, y, x + w, y + h, [=](float px, float py) {
-    const float d = sdf::roundRect(px, py, x + w / 2, y + h / 2, w / 2 - t / 2, h / 2 - t / 2, std::max(0.0f, r - t / 2));
-    return std::fabs(d) - t / 2;
-  }, c);
+  fillDistance(
+      x, y, x + w, y + h,
+      [=](float px, float py) {
+        const float d = sdf::roundRect(px, py, x + w / 2, y + h / 2, w / 2 - t / 2, h / 2 - t / 2,
+                                       std::max(0.0f, r - t / 2));
+        return std::fabs(d) - t / 2;
+      },
+      c);
 }
 
 void Canvas::fillCircle(float cx, float cy, float r, const Paint& p) {
-  fillDistance(cx - r, cy - r, cx + r, cy + r, [=](float px, float py) { return sdf::circle(px, py, cx, cy, r); }, p);
+  fillDistance(
+      cx - r, cy - r, cx + r, cy + r, [=](float px, float py) { return sdf::circle(px, py, cx, cy, r); }, p);
 }
 
 void Canvas::strokeCircle(float cx, float cy, float r, float t, Color c) {
-  fillDistance(cx - r - t, cy - r - t, cx + r + t, cy + r + t,
-               [=](float px, float py) { return std::fabs(sdf::circle(px, py, cx, cy, r)) - t / 2; }, c);
+  fillDistance(
+      cx - r - t, cy - r - t, cx + r + t, cy + r + t,
+      [=](float px, float py) { return std::fabs(sdf::circle(px, py, cx, cy, r)) - t / 2; }, c);
 }
 
 void Canvas::fillEllipse(float cx, float cy, float rx, float ry, const Paint& p) {
-  fillDistance(cx - rx, cy - ry, cx + rx, cy + ry, [=](float px, float py) {
-    // distance scaled by the smaller radius: exact enough for edges a pixel wide
-    const float k = std::min(rx, ry);
-    return (std::hypot((px - cx) / rx, (py - cy) / ry) - 1) * k;
-  }, p);
+  fillDistance(
+      cx - rx, cy - ry, cx + rx, cy + ry,
+      [=](float px, float py) {
+        // distance scaled by the smaller radius: exact enough for edges a pixel wide
+        const float k = std::min(rx, ry);
+        return (std::hypot((px - cx) / rx, (py - cy) / ry) - 1) * k;
+      },
+      p);
 }
 
 void Canvas::fillPolygon(const std::vector<Vec2>& pts, const Paint& p) {
@@ -168,7 +181,8 @@ void Canvas::fillPolygon(const std::vector<Vec2>& pts, const Paint& p) {
     y0 = std::min(y0, q.y);
     y1 = std::max(y1, q.y);
   }
-  fillDistance(x0, y0, x1, y1, [&](float px, float py) { return sdf::polygon(px, py, pts); }, p);
+  fillDistance(
+      x0, y0, x1, y1, [&](float px, float py) { return sdf::polygon(px, py, pts); }, p);
 }
 
 void Canvas::radialGlow(float cx, float cy, float r, Color c) {
@@ -196,7 +210,8 @@ void Canvas::drawSuit(Suit s, float cx, float cy, float h, Color c) {
       std::vector<Vec2> tri{P(-0.51f, -0.2f), P(0.51f, -0.2f), P(0, 0.47f)};
       f = [=](float x, float y) {
         return std::min({sdf::circle(x, y, cx - 0.25f * h, cy - 0.2f * h, 0.26f * h),
-                         sdf::circle(x, y, cx + 0.25f * h, cy - 0.2f * h, 0.26f * h), sdf::polygon(x, y, tri)});
+                         sdf::circle(x, y, cx + 0.25f * h, cy - 0.2f * h, 0.26f * h),
+                         sdf::polygon(x, y, tri)});
       };
       break;
     }
@@ -248,7 +263,9 @@ void Canvas::draw(const Canvas& src, int x, int y, float opacity) {
     }
 }
 
-void Canvas::setTextRaster(TextRaster r) { rasterSlot() = std::move(r); }
+void Canvas::setTextRaster(TextRaster r) {
+  rasterSlot() = std::move(r);
+}
 
 void Canvas::text(const std::string& s, float x, float y, float px, Color c, bool bold, TextAlign align) {
   if (!rasterSlot() || s.empty()) return;

@@ -13,7 +13,7 @@ Affine Affine::make(Vec2 t, float rotationDeg, Vec2 s) {
 }
 
 Affine Affine::operator*(const Affine& o) const {
-  return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
           b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
@@ -29,7 +29,9 @@ float Affine::rotationDeg() const {
   return std::atan2(b, a) * 180.0f / std::numbers::pi_v<float>;
 }
 
-Vec2 Affine::scale() const { return {std::hypot(a, b), std::hypot(c, d)}; }
+Vec2 Affine::scale() const {
+  return {std::hypot(a, b), std::hypot(c, d)};
+}
 
 Letterbox Letterbox::fit(int windowW, int windowH) {
   Letterbox l;

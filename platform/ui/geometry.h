@@ -44,9 +44,9 @@ struct Affine {
 // The design space drawn centred in a window, scaled to fit, with bars on the
 // two sides that are too long.
 struct Letterbox {
-  float scale = 1;       // window pixels per design unit
-  float offsetX = 0;     // window x of the design space's left edge
-  float offsetY = 0;     // window y of the design space's top edge
+  float scale = 1;    // window pixels per design unit
+  float offsetX = 0;  // window x of the design space's left edge
+  float offsetY = 0;  // window y of the design space's top edge
 
   static Letterbox fit(int windowW, int windowH);
   // design (centre origin, y up) -> window pixels (top-left origin, y down)

@@ -20,8 +20,8 @@ Node& Node::adopt(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::detach(Node& child) {
-  auto it = std::find_if(children_.begin(), children_.end(),
-                         [&](const auto& c) { return c.get() == &child; });
+  auto it =
+      std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
   if (it == children_.end()) return nullptr;
   std::unique_ptr<Node> out = std::move(*it);
   children_.erase(it);
@@ -30,7 +30,9 @@ std::unique_ptr<Node> Node::detach(Node& child) {
   return out;
 }
 
-void Node::destroyChild(Node& child) { detach(child); }
+void Node::destroyChild(Node& child) {
+  detach(child);
+}
 
 void Node::destroyChildren() {
   children_.clear();
@@ -133,7 +135,9 @@ void Label::setText(std::string t) {
   text = std::move(t);
 }
 
-void Label::setMeasure(Measure m) { measureSlot() = std::move(m); }
+void Label::setMeasure(Measure m) {
+  measureSlot() = std::move(m);
+}
 
 Vec2 Label::measure() const {
   if (measureSlot()) return measureSlot()(text, fontSize, bold, wrapWidth);
@@ -148,7 +152,9 @@ Vec2 Label::measure() const {
   return {w, h};
 }
 
-void Label::setLookup(Lookup l) { lookupSlot() = std::move(l); }
+void Label::setLookup(Lookup l) {
+  lookupSlot() = std::move(l);
+}
 
 std::string Label::lookup(const std::string& key, const std::vector<std::string>& args) {
   if (lookupSlot()) return lookupSlot()(key, args);
@@ -191,7 +197,8 @@ void Grid::reposition() {
 // --- walks -------------------------------------------------------------------
 
 void refreshTexts(Node& root) {
-  if (auto* l = dynamic_cast<Label*>(&root); l && !l->key().empty()) l->text = Label::lookup(l->key(), l->args());
+  if (auto* l = dynamic_cast<Label*>(&root); l && !l->key().empty())
+    l->text = Label::lookup(l->key(), l->args());
   for (auto& c : root.children()) refreshTexts(*c);
 }
 
@@ -207,7 +214,8 @@ void collect(Node& n, const Affine& parentWorld, float parentAlpha, int parentDe
   Vec2 anchorAt{0, 0};
   if (Node* p = n.parent()) anchorAt = {n.anchor.x * p->size.x, n.anchor.y * p->size.y};
   Vec2 scale = n.scale;
-  if (n.kind() == Kind::Button && static_cast<const Button&>(n).pressedDown) scale = scale * 0.96f;  // pushed in
+  if (n.kind() == Kind::Button && static_cast<const Button&>(n).pressedDown)
+    scale = scale * 0.96f;  // pushed in
   const Affine world = parentWorld * Affine::make(anchorAt + n.position, n.rotation, scale);
   const float a = parentAlpha * n.alpha;
   const int d = parentDepth + n.depth;
@@ -222,7 +230,8 @@ std::vector<DrawItem> drawList(Node& root) {
   if (Node* p = root.parent()) base = p->worldTransform();
   collect(root, base, root.parent() ? root.parent()->worldAlpha() : 1.0f,
           root.parent() ? root.parent()->worldDepth() : 0, out);
-  std::stable_sort(out.begin(), out.end(), [](const DrawItem& x, const DrawItem& y) { return x.depth < y.depth; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const DrawItem& x, const DrawItem& y) { return x.depth < y.depth; });
   return out;
 }
 

@@ -16,9 +16,8 @@ namespace platform::ui {
 
 // Anchor points on the parent's rectangle, as fractions of its size from its centre.
 namespace anchor {
-inline constexpr Vec2 kCenter{0, 0}, kTop{0, 0.5f}, kBottom{0, -0.5f}, kLeft{-0.5f, 0},
-    kRight{0.5f, 0}, kTopLeft{-0.5f, 0.5f}, kTopRight{0.5f, 0.5f}, kBottomLeft{-0.5f, -0.5f},
-    kBottomRight{0.5f, -0.5f};
+inline constexpr Vec2 kCenter{0, 0}, kTop{0, 0.5f}, kBottom{0, -0.5f}, kLeft{-0.5f, 0}, kRight{0.5f, 0},
+    kTopLeft{-0.5f, 0.5f}, kTopRight{0.5f, 0.5f}, kBottomLeft{-0.5f, -0.5f}, kBottomRight{0.5f, -0.5f};
 }
 
 enum class Kind { Node, Sprite, Label, Button, Grid };
@@ -35,12 +34,12 @@ class Node {
   std::string name;
   Vec2 position;
   Vec2 scale{1, 1};
-  float rotation = 0;     // degrees, counter-clockwise
+  float rotation = 0;  // degrees, counter-clockwise
   bool active = true;
-  int depth = 0;          // added to the parent's depth
-  Color color;            // tint
-  float alpha = 1;        // multiplied by the parent's
-  Vec2 size;              // width and height, centred on the position
+  int depth = 0;    // added to the parent's depth
+  Color color;      // tint
+  float alpha = 1;  // multiplied by the parent's
+  Vec2 size;        // width and height, centred on the position
   Vec2 anchor = anchor::kCenter;
   bool blocksInput = false;  // eats clicks (a modal panel's backdrop) without being a button
 
@@ -115,9 +114,9 @@ class Label : public Node {
   std::string text;
   float fontSize;
   bool bold = false;
-  bool shadow = false;    // a soft dark copy under the text, for text on pictures
+  bool shadow = false;  // a soft dark copy under the text, for text on pictures
   Align align = Align::Center;
-  float wrapWidth = 0;    // 0: one line; otherwise wrap at this width
+  float wrapWidth = 0;  // 0: one line; otherwise wrap at this width
 
   // Shows the text of key (with {0}, {1}… filled from args) and remembers the
   // key so refreshTexts() can fetch it again in a new language.

@@ -6,10 +6,18 @@ namespace platform::ui {
 
 // --- Behaviour ---------------------------------------------------------------
 
-Engine& Behaviour::engine() { return scene_->engine(); }
-Scheduler& Behaviour::scheduler() { return scene_->engine().scheduler(); }
-Tweens& Behaviour::tweens() { return scene_->tweens(); }
-Node& Behaviour::root() { return scene_->root(); }
+Engine& Behaviour::engine() {
+  return scene_->engine();
+}
+Scheduler& Behaviour::scheduler() {
+  return scene_->engine().scheduler();
+}
+Tweens& Behaviour::tweens() {
+  return scene_->tweens();
+}
+Node& Behaviour::root() {
+  return scene_->root();
+}
 
 void Behaviour::invoke(std::string name, double delay, std::function<void()> fn) {
   scheduler().invoke(this, std::move(name), delay, std::move(fn));
@@ -17,13 +25,21 @@ void Behaviour::invoke(std::string name, double delay, std::function<void()> fn)
 void Behaviour::invokeRepeating(std::string name, double delay, double interval, std::function<void()> fn) {
   scheduler().invokeRepeating(this, std::move(name), delay, interval, std::move(fn));
 }
-void Behaviour::cancelInvoke(const std::string& name) { scheduler().cancel(this, name); }
-void Behaviour::cancelAllInvokes() { scheduler().cancelAll(this); }
+void Behaviour::cancelInvoke(const std::string& name) {
+  scheduler().cancel(this, name);
+}
+void Behaviour::cancelAllInvokes() {
+  scheduler().cancelAll(this);
+}
 bool Behaviour::isInvoking(const std::string& name) const {
   return scene_->engine().scheduler().isInvoking(this, name);
 }
-RoutineHandle Behaviour::startRoutine(Routine r) { return scheduler().start(this, std::move(r)); }
-void Behaviour::stopRoutine(RoutineHandle h) { scheduler().stop(h); }
+RoutineHandle Behaviour::startRoutine(Routine r) {
+  return scheduler().start(this, std::move(r));
+}
+void Behaviour::stopRoutine(RoutineHandle h) {
+  scheduler().stop(h);
+}
 
 // --- Scene -------------------------------------------------------------------
 
@@ -32,7 +48,9 @@ Scene::Scene(std::string name, Engine& engine, SceneManager& manager)
   root_.size = {kDesignWidth, kDesignHeight};
 }
 
-Scene::~Scene() { teardown(); }
+Scene::~Scene() {
+  teardown();
+}
 
 void Scene::attach(std::unique_ptr<Behaviour> b) {
   b->scene_ = this;
@@ -92,7 +110,9 @@ SceneManager::~SceneManager() {
   current_.reset();
 }
 
-void SceneManager::add(const std::string& name, SceneFactory f) { factories_[name] = std::move(f); }
+void SceneManager::add(const std::string& name, SceneFactory f) {
+  factories_[name] = std::move(f);
+}
 
 std::vector<std::string> SceneManager::names() const {
   std::vector<std::string> out;

@@ -10,10 +10,14 @@ namespace platform::ui {
 float ease(Ease e, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     case Ease::OutBack: {
       const float c1 = 1.70158f, c3 = c1 + 1, u = t - 1;
       return 1 + c3 * u * u * u + c1 * u * u;
@@ -42,15 +46,25 @@ struct Tweens::State {
 };
 
 Tweens::Tweens(Scheduler& s) : sched_(s) {}
-Tweens::~Tweens() { stopAll(); }
+Tweens::~Tweens() {
+  stopAll();
+}
 
-TweenId Tweens::moveTo(Node& n, Vec2 to, double s, TweenOptions o) { return begin(n, What::Move, to, false, s, std::move(o)); }
-TweenId Tweens::moveBy(Node& n, Vec2 by, double s, TweenOptions o) { return begin(n, What::Move, by, true, s, std::move(o)); }
+TweenId Tweens::moveTo(Node& n, Vec2 to, double s, TweenOptions o) {
+  return begin(n, What::Move, to, false, s, std::move(o));
+}
+TweenId Tweens::moveBy(Node& n, Vec2 by, double s, TweenOptions o) {
+  return begin(n, What::Move, by, true, s, std::move(o));
+}
 TweenId Tweens::rotateTo(Node& n, float d, double s, TweenOptions o) {
   return begin(n, What::Rotate, {d, 0}, false, s, std::move(o));
 }
-TweenId Tweens::scaleTo(Node& n, Vec2 to, double s, TweenOptions o) { return begin(n, What::Scale, to, false, s, std::move(o)); }
-TweenId Tweens::fadeTo(Node& n, float a, double s, TweenOptions o) { return begin(n, What::Fade, {a, 0}, false, s, std::move(o)); }
+TweenId Tweens::scaleTo(Node& n, Vec2 to, double s, TweenOptions o) {
+  return begin(n, What::Scale, to, false, s, std::move(o));
+}
+TweenId Tweens::fadeTo(Node& n, float a, double s, TweenOptions o) {
+  return begin(n, What::Fade, {a, 0}, false, s, std::move(o));
+}
 TweenId Tweens::shake(Node& n, float amp, double s, TweenOptions o) {
   return begin(n, What::Shake, {amp, 0}, false, s, std::move(o));
 }
@@ -86,10 +100,18 @@ void Tweens::launch(const std::shared_ptr<State>& s) {
   Node& n = *s->node;
   switch (s->what) {
     case What::Move:
-    case What::Shake: s->from = n.position; break;
-    case What::Rotate: s->from = {n.rotation, 0}; break;
-    case What::Scale: s->from = n.scale; break;
-    case What::Fade: s->from = {n.alpha, 0}; break;
+    case What::Shake:
+      s->from = n.position;
+      break;
+    case What::Rotate:
+      s->from = {n.rotation, 0};
+      break;
+    case What::Scale:
+      s->from = n.scale;
+      break;
+    case What::Fade:
+      s->from = {n.alpha, 0};
+      break;
   }
   if (s->relative) s->to = s->from + s->to;
   s->start = sched_.now();
@@ -127,17 +149,25 @@ void Tweens::apply(State& s, double e) {
   Node& n = *s.node;
   auto lerp = [t](float a, float b) { return a + (b - a) * t; };
   switch (s.what) {
-    case What::Move: n.position = {lerp(s.from.x, s.to.x), lerp(s.from.y, s.to.y)}; break;
-    case What::Rotate: n.rotation = lerp(s.from.x, s.to.x); break;
-    case What::Scale: n.scale = {lerp(s.from.x, s.to.x), lerp(s.from.y, s.to.y)}; break;
-    case What::Fade: n.alpha = lerp(s.from.x, s.to.x); break;
+    case What::Move:
+      n.position = {lerp(s.from.x, s.to.x), lerp(s.from.y, s.to.y)};
+      break;
+    case What::Rotate:
+      n.rotation = lerp(s.from.x, s.to.x);
+      break;
+    case What::Scale:
+      n.scale = {lerp(s.from.x, s.to.x), lerp(s.from.y, s.to.y)};
+      break;
+    case What::Fade:
+      n.alpha = lerp(s.from.x, s.to.x);
+      break;
     case What::Shake: {
       // two sines of unrelated frequencies: a lively, repeatable wobble
       const float fade = s.o.loop == Loop::Once ? 1 - t : 1;
       const float amp = s.to.x * fade, k = 2 * std::numbers::pi_v<float> * static_cast<float>(e);
-      n.position = t >= 1 && s.o.loop == Loop::Once
-                       ? s.from
-                       : Vec2{s.from.x + amp * std::sin(k * 13), s.from.y + amp * 0.6f * std::sin(k * 9 + 1.3f)};
+      n.position = t >= 1 && s.o.loop == Loop::Once ? s.from
+                                                    : Vec2{s.from.x + amp * std::sin(k * 13),
+                                                           s.from.y + amp * 0.6f * std::sin(k * 9 + 1.3f)};
       break;
     }
   }
@@ -186,6 +216,8 @@ void Tweens::stopAll() {
   while (!tweens_.empty()) drop(tweens_.begin()->first);
 }
 
-bool Tweens::isRunning(TweenId id) const { return tweens_.count(id) > 0; }
+bool Tweens::isRunning(TweenId id) const {
+  return tweens_.count(id) > 0;
+}
 
 }  // namespace platform::ui

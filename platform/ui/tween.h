@@ -33,10 +33,23 @@ struct TweenOptions {
   std::function<void()> onComplete;
 
   // chained setters: TweenOptions().easing(Ease::OutBack).after(0.2).then(fn)
-  TweenOptions& easing(Ease e) { ease = e; return *this; }
-  TweenOptions& pingPong(int n = 0) { loop = Loop::PingPong; legs = n; return *this; }
-  TweenOptions& after(double seconds) { delay = seconds; return *this; }
-  TweenOptions& then(std::function<void()> fn) { onComplete = std::move(fn); return *this; }
+  TweenOptions& easing(Ease e) {
+    ease = e;
+    return *this;
+  }
+  TweenOptions& pingPong(int n = 0) {
+    loop = Loop::PingPong;
+    legs = n;
+    return *this;
+  }
+  TweenOptions& after(double seconds) {
+    delay = seconds;
+    return *this;
+  }
+  TweenOptions& then(std::function<void()> fn) {
+    onComplete = std::move(fn);
+    return *this;
+  }
 };
 
 using TweenId = std::uint64_t;

@@ -162,8 +162,7 @@ TEST(SdlBackend, EscapeIsTheBackKeyAndWindowEventsReachTheBehaviours) {
   win(SDL_WINDOWEVENT_MINIMIZED);
   win(SDL_WINDOWEVENT_MINIMIZED);
   win(SDL_WINDOWEVENT_RESTORED);
-  EXPECT_EQ(b.events,
-            (std::vector<std::string>{"back", "focusLost", "focusRegained", "pause", "resume"}));
+  EXPECT_EQ(b.events, (std::vector<std::string>{"back", "focusLost", "focusRegained", "pause", "resume"}));
 }
 #endif
 

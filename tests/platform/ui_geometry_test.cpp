@@ -9,9 +9,9 @@ TEST(UiLetterbox, DesignSpaceFitsTheWindowWithBars) {
     int w, h;
     float scale, offX, offY;
   };
-  for (const Case& c : {Case{1280, 720, 1, 0, 0}, Case{1920, 1080, 1.5f, 0, 0}, Case{640, 360, 0.5f, 0, 0},
-                        Case{1000, 1000, 1000 / 1280.0f, 0, (1000 - 720 * 1000 / 1280.0f) / 2},
-                        Case{2000, 720, 1, 360, 0}}) {
+  for (const Case& c :
+       {Case{1280, 720, 1, 0, 0}, Case{1920, 1080, 1.5f, 0, 0}, Case{640, 360, 0.5f, 0, 0},
+        Case{1000, 1000, 1000 / 1280.0f, 0, (1000 - 720 * 1000 / 1280.0f) / 2}, Case{2000, 720, 1, 360, 0}}) {
     const ui::Letterbox lb = ui::Letterbox::fit(c.w, c.h);
     EXPECT_FLOAT_EQ(lb.scale, c.scale) << c.w << "x" << c.h;
     EXPECT_FLOAT_EQ(lb.offsetX, c.offX) << c.w << "x" << c.h;

@@ -38,8 +38,9 @@ TEST(UiNode, PressByNameRunsOnlyShownEnabledButtons) {
     const char* name;
     bool ran;
   };
-  for (const Case& c : {Case{"Choi", true}, Case{"Panel/Choi", true}, Case{"Tat", false}, Case{"TrongAn", false},
-                        Case{"Nhan", false}, Case{"KhongCo", false}, Case{"Panel/KhongCo", false}}) {
+  for (const Case& c :
+       {Case{"Choi", true}, Case{"Panel/Choi", true}, Case{"Tat", false}, Case{"TrongAn", false},
+        Case{"Nhan", false}, Case{"KhongCo", false}, Case{"Panel/KhongCo", false}}) {
     clicks.clear();
     EXPECT_EQ(ui::press(t.root, c.name), c.ran) << c.name;
     EXPECT_EQ(clicks.size(), c.ran ? 1u : 0u) << c.name;
@@ -164,10 +165,8 @@ TEST(UiNode, GridLaysShownChildrenOutInCells) {
     std::vector<ui::Vec2> expected;
   };
   const std::vector<Case> cases = {
-      {0, false, 3, {{0, 0}, {100, 0}, {200, 0}}},
-      {2, false, 3, {{0, 0}, {100, 0}, {0, -50}}},
-      {0, true, 3, {{-100, 0}, {0, 0}, {100, 0}}},
-      {2, true, 4, {{-50, 25}, {50, 25}, {-50, -25}, {50, -25}}},
+      {0, false, 3, {{0, 0}, {100, 0}, {200, 0}}}, {2, false, 3, {{0, 0}, {100, 0}, {0, -50}}},
+      {0, true, 3, {{-100, 0}, {0, 0}, {100, 0}}}, {2, true, 4, {{-50, 25}, {50, 25}, {-50, -25}, {50, -25}}},
       {5, false, 2, {{0, 0}, {100, 0}}},
   };
   for (const Case& c : cases) {
@@ -223,7 +222,9 @@ TEST(UiNode, LabelsMeasureWithTheInstalledFontsOrAnEstimate) {
   l.wrapWidth = 100;
   EXPECT_FLOAT_EQ(l.measure().x, 100);
   EXPECT_GT(l.measure().y, 2 * 20);  // several lines
-  ui::Label::setMeasure([](const std::string& s, float px, bool, float) { return ui::Vec2{s.size() * px, px}; });
+  ui::Label::setMeasure([](const std::string& s, float px, bool, float) {
+    return ui::Vec2{s.size() * px, px};
+  });
   EXPECT_EQ(l.measure(), (ui::Vec2{40 * 20, 20}));
   ui::Label::setMeasure({});
 }

@@ -154,7 +154,8 @@ TEST(UiScene, APointerPressedAndReleasedOnAButtonClicksIt) {
 TEST(UiScene, LabelsFollowTheLanguage) {
   Fixture f;
   f.engine->text().setLanguage("English");
-  ui::Label::setLookup([&f](const std::string& k, const std::vector<std::string>&) { return f.engine->text().get(k); });
+  ui::Label::setLookup(
+      [&f](const std::string& k, const std::vector<std::string>&) { return f.engine->text().get(k); });
   f.scenes.add("T", [](ui::Scene& s) { s.root().add<ui::Label>("Title").setKey("SanhCho_TieuDe"); });
   f.scenes.load("T");
   f.scenes.frame(0);

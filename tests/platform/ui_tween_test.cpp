@@ -55,7 +55,8 @@ TEST(UiTween, PingPongGoesBackAndForth) {
   ui::Node n;
   n.scale = {1, 1};
   int completions = 0;
-  f.tweens.scaleTo(n, {2, 2}, 1, ui::TweenOptions().easing(ui::Ease::Linear).pingPong(3).then([&] { ++completions; }));
+  f.tweens.scaleTo(n, {2, 2}, 1,
+                   ui::TweenOptions().easing(ui::Ease::Linear).pingPong(3).then([&] { ++completions; }));
   struct Step {
     double dt;
     float expected;
@@ -73,7 +74,8 @@ TEST(UiTween, PingPongGoesBackAndForth) {
 
   // legs = 0: forever, until stopped
   ui::Node m;
-  const ui::TweenId id = f.tweens.moveTo(m, {10, 0}, 1, ui::TweenOptions().easing(ui::Ease::Linear).pingPong());
+  const ui::TweenId id =
+      f.tweens.moveTo(m, {10, 0}, 1, ui::TweenOptions().easing(ui::Ease::Linear).pingPong());
   float lowest = 10, highest = 0;
   for (int i = 0; i < 40; ++i) {
     f.sched.frame(0.25);
@@ -115,8 +117,8 @@ TEST(UiTween, ADestroyedNodeOrTweensObjectStopsItsTweensQuietly) {
     auto n = std::make_unique<ui::Node>();
     tweens.fadeTo(*n, 0, 1, ui::TweenOptions().then([&] { done = true; }));
     sched.frame(0.2);
-    n.reset();           // the node goes mid-tween
-    sched.frame(2);      // no touch of the dead node (ASan would tell), no callback
+    n.reset();       // the node goes mid-tween
+    sched.frame(2);  // no touch of the dead node (ASan would tell), no callback
     EXPECT_FALSE(done);
     EXPECT_EQ(tweens.running(), 0u);
     ui::Node m;
