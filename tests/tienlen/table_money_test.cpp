@@ -143,7 +143,7 @@ TEST_F(Ban, ThePersonsWinIsCountedOnce) {
 // deal, and nothing of the old game is laid on the new one.
 TEST_F(Ban, ANewGameStopsTheOldTurnRoutine) {
   const auto t = baTayMuoiBa();
-  datBai(t[0], "Kb,Kt,Ab", "Qc,At", t[1], 1);
+  datBai(t[0], "Kb,Kt,Ab,2b", "Qc,At,2t", t[1], 1);
   ban->batDau();
   ASSERT_TRUE(denLuotNguoi());
   ASSERT_TRUE(ban->btBo->active);
