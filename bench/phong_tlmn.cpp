@@ -1,0 +1,67 @@
+// One frame of the real Tiến lên table in play: the scene's update (the
+// table's turn driver and routines, the room, tweens, grid layout) and the
+// draw of the whole table (four seats, a fanned hand of 13, the plays in the
+// middle, buttons, labels) on the software renderer of SDL's dummy video
+// driver. The person's seat is played by the automatic player, and a new game
+// is started whenever one ends, so every frame shows a table in mid-game.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/window.h"
+#include "platform/ui/art.h"
+#include "platform/ui/scene.h"
+#include "shell/hang_so.h"
+#include "shell/rooms/canh.h"
+#include "shell/rooms/phong_choi_tlmn.h"
+
+namespace ui = platform::ui;
+
+namespace {
+
+void BM_PhongTlmnMotKhung(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  platform::sdl::SdlRuntime sdl(true);
+  std::string error;
+  auto window = platform::sdl::Window::open({}, error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  auto engine = platform::makeHeadlessEngine(5);
+  platform::sdl::Fonts fonts;
+  fonts.installCanvasText();
+  ui::art::registerBuiltIns();
+  platform::sdl::Renderer renderer(window->renderer(), fonts);
+  ui::SceneManager scenes(*engine);
+  shell::dangKyCanh(scenes);
+  scenes.load(shell::HangSo::SCENE_TIEN_LEN);
+  scenes.applyPending();
+  shell::batTuDong(*scenes.current());
+  renderer.prepareAtlas();
+  for (int i = 0; i < 120; ++i) scenes.frame(1.0 / 60);  // into the game
+  std::size_t sprites = 0;
+  for (auto& it : ui::drawList(scenes.current()->root())) sprites += it.node->kind() == ui::Kind::Sprite;
+  for (auto _ : state) {
+    scenes.frame(1.0 / 60);
+    renderer.draw(scenes.current()->root());
+    window->present();
+    state.PauseTiming();
+    auto* phong = scenes.current()->findBehaviour<shell::PhongChoiTlmn>();
+    if (phong && phong->ktVan->nutVanMoi->activeInHierarchy()) phong->ktVan->nutVanMoi->click();
+    state.ResumeTiming();
+  }
+  if (const char* shot = std::getenv("VN_BENCH_SHOT")) platform::sdl::savePng(window->renderer(), shot, error);
+  state.counters["sprites"] = static_cast<double>(sprites);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PhongTlmnMotKhung)->Unit(benchmark::kMillisecond);
+
+}  // namespace
