@@ -117,7 +117,7 @@ void Renderer::evictTexts() {
 }
 
 void Renderer::drawSprite(const ui::DrawItem& it, const std::string& name, ui::Vec2 size, ui::Color tint,
-                          float alpha) {
+                          float alpha, SDL_BlendMode mode) {
   const ui::AtlasEntry* e = nullptr;
   const SpriteTex* st = sprite(name, e);
   if (!st || !e) return;
@@ -134,7 +134,9 @@ void Renderer::drawSprite(const ui::DrawItem& it, const std::string& name, ui::V
   SDL_SetTextureAlphaMod(tex, alphaMod);
   // turned pictures need blending at their edges even when solid
   const bool solid = st->opaque && alphaMod == 255 && std::fabs(angle) < 0.01;
-  SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(tex, mode != SDL_BLENDMODE_BLEND ? mode
+                               : solid                     ? SDL_BLENDMODE_NONE
+                                                           : SDL_BLENDMODE_BLEND);
 
   const bool stretched = std::fabs(dw - e->width) > 0.5f || std::fabs(dh - e->height) > 0.5f;
   if (e->border > 0 && stretched && std::fabs(angle) < 0.01) {
@@ -228,6 +230,10 @@ void Renderer::draw(ui::Node& root) {
                   static_cast<Uint8>(tint.b * 0.82f), tint.a};
         }
         drawSprite(it, b.sprite, size, tint, it.alpha);
+        if (b.hovered && b.enabled && !b.pressedDown) {
+          // a faint light added over the button under the mouse
+          drawSprite(it, b.sprite, size, tint, it.alpha * 0.12f, SDL_BLENDMODE_ADD);
+        }
         break;
       }
       case ui::Kind::Label:

@@ -49,8 +49,9 @@ class Renderer {
   };
   const SpriteTex* sprite(const std::string& name, const ui::AtlasEntry*& entry);
   const TextTex* text(const ui::Label& l, int px, int wrapPx);
-  void drawSprite(const ui::DrawItem& it, const std::string& name, ui::Vec2 size, ui::Color tint,
-                  float alpha);
+  // mode: how the picture goes over what is drawn (BLEND: by its alpha, solid pictures copied)
+  void drawSprite(const ui::DrawItem& it, const std::string& name, ui::Vec2 size, ui::Color tint, float alpha,
+                  SDL_BlendMode mode = SDL_BLENDMODE_BLEND);
   void drawLabel(const ui::DrawItem& it, const ui::Letterbox& lb);
   void evictTexts();
 

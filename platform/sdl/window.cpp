@@ -71,6 +71,7 @@ std::unique_ptr<Window> Window::offscreen(int width, int height, std::string& er
 }
 
 Window::~Window() {
+  if (hand_) SDL_FreeCursor(hand_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -134,6 +135,18 @@ void Window::handle(const SDL_Event& e, ui::SceneManager& scenes) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
         scenes.pointerUp(toDesign(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
+        const bool over =
+            scenes.pointerMove(toDesign(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        if (window_ && over != handCursor_) {
+          // a hand over what can be clicked, the arrow elsewhere
+          if (!hand_) hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+          SDL_SetCursor(over && hand_ ? hand_ : SDL_GetDefaultCursor());
+          handCursor_ = over;
+        }
+      }
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP: {

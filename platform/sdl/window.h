@@ -71,6 +71,8 @@ class Window {
   SDL_Surface* surface_ = nullptr;
   bool software_ = false;
   bool closed_ = false;
+  bool handCursor_ = false;
+  SDL_Cursor* hand_ = nullptr;
   bool minimised_ = false;
 };
 

@@ -154,6 +154,7 @@ class Button : public Node {
   std::string sprite;
   bool enabled = true;
   bool pressedDown = false;  // held under the pointer: drawn darker and a little smaller, label included
+  bool hovered = false;      // the mouse is over it (drawn a little brighter)
   std::function<void()> onClick;
 
   Label& label() { return *label_; }

@@ -139,6 +139,8 @@ void SceneManager::applyPending() {
 void SceneManager::switchTo(const std::string& name) {
   pressed_ = nullptr;
   pressedLife_.reset();
+  hovered_ = nullptr;
+  hoveredLife_.reset();
   if (current_) {
     current_->teardown();
     current_.reset();
@@ -217,6 +219,21 @@ void SceneManager::pointerUp(Vec2 p) {
   pressed_ = nullptr;
   pressedLife_.reset();
   if (hitTest(current_->root(), p) == b) b->click();
+}
+
+bool SceneManager::pointerMove(Vec2 p) {
+  Button* now = nullptr;
+  if (current_) {
+    auto* b = dynamic_cast<Button*>(hitTest(current_->root(), p));
+    if (b && b->enabled) now = b;
+  }
+  if (now != hovered_) {
+    if (hovered_ && !hoveredLife_.expired()) hovered_->hovered = false;
+    hovered_ = now;
+    hoveredLife_ = now ? now->lifeToken() : std::weak_ptr<void>{};
+    if (now) now->hovered = true;
+  }
+  return now != nullptr;
 }
 
 void SceneManager::pointerCancel() {

@@ -153,6 +153,9 @@ class SceneManager {
   void pointerDown(Vec2 design);
   void pointerUp(Vec2 design);
   void pointerCancel();
+  // The mouse moved (no button held needed): the enabled button under it is
+  // marked hovered. True when the pointer is over an enabled button.
+  bool pointerMove(Vec2 design);
 
   // Quitting: asked by the game (the lobby's exit), read by the app's loop.
   void quit() { quit_ = true; }
@@ -171,6 +174,8 @@ class SceneManager {
   std::string pending_;
   std::weak_ptr<void> pressedLife_;
   Button* pressed_ = nullptr;
+  std::weak_ptr<void> hoveredLife_;
+  Button* hovered_ = nullptr;
   std::uint64_t languageListener_ = 0;
   bool quit_ = false;
   bool focused_ = true;

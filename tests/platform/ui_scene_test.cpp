@@ -191,3 +191,22 @@ TEST(UiScene, CancellingABehavioursCallsKeepsItsUpdates) {
   EXPECT_EQ(f.a.calls, calls);
   EXPECT_EQ(f.a.updates, updates + 5);
 }
+
+TEST(UiScene, TheMouseMarksTheEnabledButtonUnderItAsHovered) {
+  Fixture f;
+  f.scenes.load("A");
+  f.scenes.frame(0);
+  auto* b = f.scenes.current()->root().findAs<ui::Button>("Choi");
+  EXPECT_TRUE(f.scenes.pointerMove({0, -200}));
+  EXPECT_TRUE(b->hovered);
+  EXPECT_FALSE(f.scenes.pointerMove({0, 300}));
+  EXPECT_FALSE(b->hovered);
+  b->enabled = false;
+  EXPECT_FALSE(f.scenes.pointerMove({0, -200}));
+  EXPECT_FALSE(b->hovered);
+  b->enabled = true;
+  f.scenes.pointerMove({0, -200});
+  f.scenes.load("B");  // the hovered button goes with its scene
+  f.scenes.frame(0);
+  EXPECT_FALSE(f.scenes.pointerMove({0, -200}));
+}
