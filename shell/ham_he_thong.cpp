@@ -27,15 +27,19 @@ std::optional<std::int64_t> HamHeThong::docTien(std::string_view text) {
 std::int64_t HamHeThong::tienNguoiChoi() {
   const char* key = HangSo::KEY_TIEN_NGUOI_CHOI;
   if (!store_.hasKey(key)) return HangSo::SO_TIEN_LUC_DAU;
-  // A text read of an integer value gives the default: a marker that no
-  // purse text can be tells that case apart.
+  // A text read of a value of another type gives the default: a marker that
+  // no sound purse text can be tells that case apart. Only a real integer
+  // (the same answer under two different defaults) is an earlier build's purse;
+  // a text that happens to equal the marker is just a damaged text.
   static constexpr std::string_view kKhongPhaiChu = "\x01";
   const std::string text = store_.getString(key, kKhongPhaiChu);
   if (text == kKhongPhaiChu) {
-    const std::int64_t cu = store_.getInt(key, HangSo::SO_TIEN_LUC_DAU);
-    platform::log::info("purse stored as an integer, rewritten as text: " + std::to_string(cu));
-    capNhatTienNguoiChoi(cu);
-    return cu;
+    const std::int64_t cu = store_.getInt(key, 0);
+    if (cu == store_.getInt(key, 1)) {
+      platform::log::info("purse stored as an integer, rewritten as text: " + std::to_string(cu));
+      capNhatTienNguoiChoi(cu);
+      return cu;
+    }
   }
   if (auto tien = docTien(text)) return *tien;
   platform::log::errorOnce("purse-unreadable:" + text,

@@ -25,6 +25,13 @@ class RemoteConfig {
   static constexpr std::int32_t Default_config_game_rate_min = 10;
   static constexpr std::int32_t Default_config_game_rate_max = 100;
   static constexpr const char* Default_Binh_chon = "Đánh Giá";
+  // The cross-promotion tiles are not configured by default (empty texts).
+  static constexpr const char* Default_quan_cao_link1 = "";
+  static constexpr const char* Default_quan_cao_link2 = "";
+  static constexpr const char* Default_quan_cao_image1 = "";
+  static constexpr const char* Default_quan_cao_image2 = "";
+  static constexpr const char* Default_quan_cao_name1 = "";
+  static constexpr const char* Default_quan_cao_name2 = "";
 
   // Every value at once (the order is the order capnhat() assigns them in).
   // A default-made one holds the built-in defaults, except the addresses that
@@ -38,9 +45,9 @@ class RemoteConfig {
     std::string Binh_chon = Default_Binh_chon;
     std::string ShareLink;
     std::string likeFan;
-    std::string quan_cao_link1, quan_cao_link2;
-    std::string quan_cao_image1, quan_cao_image2;
-    std::string quan_cao_name1, quan_cao_name2;
+    std::string quan_cao_link1 = Default_quan_cao_link1, quan_cao_link2 = Default_quan_cao_link2;
+    std::string quan_cao_image1 = Default_quan_cao_image1, quan_cao_image2 = Default_quan_cao_image2;
+    std::string quan_cao_name1 = Default_quan_cao_name1, quan_cao_name2 = Default_quan_cao_name2;
     std::string mail;
   };
 
@@ -48,7 +55,6 @@ class RemoteConfig {
   static std::string Default_ShareLink();
   static std::string Default_likeFan();
   static std::string Default_mail();
-  // The cross-promotion tiles are not configured by default (empty texts).
 
   // Every value at its built-in default.
   static GiaTri macDinh();

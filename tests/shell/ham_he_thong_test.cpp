@@ -78,12 +78,14 @@ TEST_F(HamHeThongTest, DocChuTien) {
       {"1e6", 5000, true},
       {"--5", 5000, true},
       {"+-5", 5000, true},
+      {"\x01", 5000, true},  // a control character is text too, not a sign of another value type
   };
   for (const auto& c : cases) {
     platform::log::Capture log;
     store.setString(HangSo::KEY_TIEN_NGUOI_CHOI, c.chu);
     EXPECT_EQ(heThong.tienNguoiChoi(), c.tien) << '"' << c.chu << '"';
     EXPECT_EQ(log.count("purse text is not an amount"), c.hong ? 1 : 0) << '"' << c.chu << '"';
+    EXPECT_EQ(store.getString(HangSo::KEY_TIEN_NGUOI_CHOI), c.chu) << '"' << c.chu << '"';  // a read writes nothing
   }
 }
 

@@ -52,6 +52,11 @@ TEST_F(RemoteConfigTest, GiaTriMacDinhTruocKhiCapNhat) {
   EXPECT_EQ(tatCa(), kMacDinh);
   EXPECT_EQ(RemoteConfig::Default_ShareLink(), "https://fan.example.org/page");
   EXPECT_EQ(RemoteConfig::Default_mail(), "help@example.org");
+  // the cross-promotion tiles are not configured by default
+  for (const char* d : {RemoteConfig::Default_quan_cao_link1, RemoteConfig::Default_quan_cao_link2,
+                        RemoteConfig::Default_quan_cao_image1, RemoteConfig::Default_quan_cao_image2,
+                        RemoteConfig::Default_quan_cao_name1, RemoteConfig::Default_quan_cao_name2})
+    EXPECT_STREQ(d, "");
 }
 
 TEST_F(RemoteConfigTest, CapNhatTuTaiLieu) {
