@@ -51,7 +51,9 @@ int playWindow() {
     f.scenes->frame(dt);
     f.renderer->draw(f.scenes->current()->root());
     f.window->present();
-    if (f.window->software()) {
+    if (f.window->minimised()) {
+      SDL_Delay(30);  // nothing to show: keep the game going without spinning
+    } else if (f.window->software()) {
       // no vsync in software: keep to about 60 frames a second
       const double spent = (SDL_GetPerformanceCounter() - now) / freq;
       if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));

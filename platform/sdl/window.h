@@ -52,6 +52,7 @@ class Window {
   SDL_Renderer* renderer() { return renderer_; }
   SDL_Window* sdl() { return window_; }
   bool software() const { return software_; }
+  bool minimised() const { return minimised_; }
   const char* rendererName() const;
   void present();
   // the window's icon (a no-op for the window-less target)
