@@ -108,7 +108,7 @@ PhanXu KetThucVan::phanXuHetVan(std::int64_t cuoc, const std::array<GheKetThuc, 
   } else if (L[1].ID != 0) {
     px.vanThuaCong = 1;
   } else {
-    px.vanThangCong = 0.34f;
+    px.vanThangCong = 0.34;
     px.tienThang = B;
   }
   return px;
@@ -226,7 +226,7 @@ void KetThucVanTlmn::apDung(const PhanXu& px) {
     hienTien(g, px.soTien[id]);
   }
   phongChoi.tienThang = px.tienThang;
-  BanChoiTlmn::vanThang += px.vanThangCong;
+  BanChoiTlmn::vanThang += static_cast<float>(px.vanThangCong);
   BanChoiTlmn::vanThua += px.vanThuaCong;
   phongChoi.engine.scheduler().invoke(this, "hienNutVanMoi", 5.0, [this] { hienNutVanMoi(); });
 }

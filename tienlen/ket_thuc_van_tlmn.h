@@ -56,7 +56,7 @@ struct PhanXu {
   std::array<std::int64_t, 4> soTien{};   // signed amount of each seat's label, by seat ID
   std::array<HangVan, 4> hang{};          // badge of each seat, by seat ID
   std::int64_t tienThang = 0;             // the person's winnings
-  float vanThangCong = 0;                 // added to the person's win weight
+  double vanThangCong = 0;                // added to the person's win weight
   int vanThuaCong = 0;                    // added to the computers' win weight
 };
 

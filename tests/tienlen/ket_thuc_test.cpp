@@ -56,7 +56,7 @@ struct VeCase {
   const char* khoan;
   std::array<tlmn::HangVan, 4> hang;  // by seat ID
   std::int64_t tienThang;
-  float vanThang;
+  double vanThang;
   int vanThua;
 };
 
@@ -70,7 +70,7 @@ TEST(KetThuc, PayoutCases) {
       {"person first", 100, {G(0), G(1), G(2), G(3, false, 5)}, false, "3>0:600 2>1:200",
        {H::NHAT, H::NHI, H::BA, H::BET}, 600, 1, 0},
       {"person second", 100, {G(1), G(0), G(2), G(3)}, false, "3>1:600 2>0:200",
-       {H::NHI, H::NHAT, H::BA, H::BET}, 200, 0.34f, 0},
+       {H::NHI, H::NHAT, H::BA, H::BET}, 200, 0.34, 0},
       {"person third", 50, {G(3), G(1), G(0), G(2)}, false, "2>3:300 0>1:100",
        {H::BA, H::NHI, H::BET, H::NHAT}, 0, 0, 1},
       // Three cóng: each pays 6 plus its thối.
@@ -80,9 +80,9 @@ TEST(KetThuc, PayoutCases) {
        "1>0:600 2>0:600 3>0:600", {H::NHAT, H::BET, H::BET, H::BET}, 1800, 1, 0},
       // Two cóng, one holding a black 2: both pay with their thối.
       {"two cong", 100, {G(1), G(0), G(2, true), G(3, true, 1)}, false, "3>1:700 2>0:200",
-       {H::NHI, H::NHAT, H::BA, H::BET}, 200, 0.34f, 0},
+       {H::NHI, H::NHAT, H::BA, H::BET}, 200, 0.34, 0},
       {"two cong, the 2 third", 100, {G(1), G(0), G(2, true, 1), G(3, true)}, false,
-       "3>1:600 2>0:300", {H::NHI, H::NHAT, H::BA, H::BET}, 300, 0.34f, 0},
+       "3>1:600 2>0:300", {H::NHI, H::NHAT, H::BA, H::BET}, 300, 0.34, 0},
       // One cóng: last with its thối; the third (not cóng) pays the plain 2.
       {"one cong", 100, {G(2), G(1), G(0, false, 4), G(3, true, 3)}, false, "3>2:900 0>1:200",
        {H::BA, H::NHI, H::NHAT, H::BET}, 0, 0, 1},
@@ -98,7 +98,7 @@ TEST(KetThuc, PayoutCases) {
     EXPECT_EQ(khoan(px), c.khoan) << c.ten;
     EXPECT_EQ(px.hang, c.hang) << c.ten;
     EXPECT_EQ(px.tienThang, c.tienThang) << c.ten;
-    EXPECT_FLOAT_EQ(px.vanThangCong, c.vanThang) << c.ten;
+    EXPECT_DOUBLE_EQ(px.vanThangCong, c.vanThang) << c.ten;
     EXPECT_EQ(px.vanThuaCong, c.vanThua) << c.ten;
     std::int64_t tong = 0;
     for (std::int64_t s : px.soTien) tong += s;
@@ -143,7 +143,7 @@ TEST_F(Console, HetVanWithTwoCongAndAClamp) {
   EXPECT_EQ(a["chips"], (json{350, 1700, 1800, 2300}));
   EXPECT_EQ(a["badges"], (json{{"0", "nhi"}, {"1", "nhat"}, {"2", "ba"}, {"3", "bet"}}));
   EXPECT_EQ(a["tienThang"], 200);
-  EXPECT_NEAR(a["vanThangDelta"].get<double>(), 0.34, 1e-6);
+  EXPECT_EQ(a["vanThangDelta"], 0.34);
   EXPECT_EQ(a["vanThuaDelta"], 0);
 
   const json b = hoi("HetVan", {{"bet", 100},
