@@ -6,6 +6,7 @@
 // is started whenever one ends, so every frame shows a table in mid-game.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -48,10 +49,16 @@ void BM_PhongTlmnMotKhung(benchmark::State& state) {
   for (int i = 0; i < 120; ++i) scenes.frame(1.0 / 60);  // into the game
   std::size_t sprites = 0;
   for (auto& it : ui::drawList(scenes.current()->root())) sprites += it.node->kind() == ui::Kind::Sprite;
+  double capNhat = 0, ve = 0;
   for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
     scenes.frame(1.0 / 60);
+    const auto t1 = std::chrono::steady_clock::now();
     renderer.draw(scenes.current()->root());
     window->present();
+    const auto t2 = std::chrono::steady_clock::now();
+    capNhat += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    ve += std::chrono::duration<double, std::milli>(t2 - t1).count();
     state.PauseTiming();
     auto* phong = scenes.current()->findBehaviour<shell::PhongChoiTlmn>();
     if (phong && phong->ktVan->nutVanMoi->activeInHierarchy()) phong->ktVan->nutVanMoi->click();
@@ -59,6 +66,8 @@ void BM_PhongTlmnMotKhung(benchmark::State& state) {
   }
   if (const char* shot = std::getenv("VN_BENCH_SHOT")) platform::sdl::savePng(window->renderer(), shot, error);
   state.counters["sprites"] = static_cast<double>(sprites);
+  state.counters["update_ms"] = capNhat / static_cast<double>(state.iterations());
+  state.counters["draw_ms"] = ve / static_cast<double>(state.iterations());
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -25,6 +25,14 @@ void dangKyHinhPhong() {
   a.add("nen-mo", 640, 220, [](ui::Canvas& c) {
     c.fillRoundRect(0, 0, 640, 220, 24, ui::Paint(rgb(0x10201a, 200), rgb(0x050c09, 220)));
   }, 30);
+  // the felt with the table laid on it, as one solid picture (the cheapest
+  // thing to draw under a whole table scene)
+  a.add("nen_phong", 1280, 720, [](ui::Canvas& c) {
+    const ui::Atlas& at = ui::Atlas::instance();
+    c.draw(at.render("nen_ban"), 0, 0);
+    const ui::Canvas ban = at.render("ban_choi");
+    c.draw(ban, (1280 - ban.width()) / 2, (720 - ban.height()) / 2 - 20);
+  });
   // a long narrow Chắn card: cream, red frame, red marks
   a.add("sanh_la_chan", 40, 150, [](ui::Canvas& c) {
     c.fillRoundRect(0, 0, 40, 150, 5, ui::Paint(ui::rgb(0xfff6e0), ui::rgb(0xf0e2c0)));

@@ -57,12 +57,8 @@ void kieuNut(ui::Button* b, const char* hinh, const char* key, ui::Vec2 co, floa
 
 void PhongChoiTlmn::dung(ui::Scene& s) {
   dangKyHinhPhong();
-  auto& nen = s.root().add<ui::Sprite>("Nen", "nen_ban");
+  auto& nen = s.root().add<ui::Sprite>("Nen", "nen_phong");
   nen.depth = -100;
-  auto& ban = s.root().add<ui::Sprite>("BanNi", "ban_choi");
-  ban.size = {1080, 560};
-  ban.position = {0, 20};
-  ban.depth = -90;
   s.addBehaviour<PhongChoiTlmn>(s);
 }
 
@@ -143,8 +139,8 @@ void PhongChoiTlmn::boTri() {
   kieuNut(btBo, "nut_xanh", "Phong_Bo", {180, 66}, 28);
   kieuNut(btDanhNhanh, "nut-vang", "Phong_DanhNhanh", {190, 60}, 22);
   if (btDanhNhanh) btDanhNhanh->position = {500, -300};
-  btHuyChon = &goc->add<ui::Button>("btHuyChon", "nut_xam", ui::Vec2{130, 52});
-  btHuyChon->position = {0, -88};
+  btHuyChon = &goc->add<ui::Button>("btHuyChon", "nut_xam", ui::Vec2{124, 46});
+  btHuyChon->position = {0, -122};
   btHuyChon->label().setKey("Phong_HuyChon");
   btHuyChon->label().fontSize = 20;
   btHuyChon->label().shadow = true;
@@ -318,8 +314,9 @@ void PhongChoiTlmn::boTriKetThuc() {
   if (ktVan->nutGopY) ktVan->nutGopY->onClick = [this] { onClickBaoLoi(); };
 }
 
-// A gentle fan: each card of the hand turned a little away from the middle
-// and lowered along an arc; a selected card stays raised above the arc.
+// A gentle fan: the cards of the hand lowered along an arc towards both ends
+// (not turned: turned pictures cost the software renderer several times as
+// much); a selected card stays raised above the arc.
 void PhongChoiTlmn::xoeBai() {
   if (!nguoiChoi.dsBaiTay) return;
   const auto& ds = nguoiChoi.dsBaiTay->listBai;
@@ -328,8 +325,7 @@ void PhongChoiTlmn::xoeBai() {
     tlmn::Bai* v = ds[k];
     if (!v || v->parent() != nguoiChoi.dsBaiTay->grid) continue;
     const float d = static_cast<float>(k) - giua;
-    v->rotation = -d * 1.4f;
-    v->setNenY((v->Chon() ? tlmn::Bai::DO_NANG_CHON : 0) - 0.28f * d * d);
+    v->setNenY((v->Chon() ? tlmn::Bai::DO_NANG_CHON : 0) - 0.3f * d * d);
   }
 }
 
