@@ -41,8 +41,7 @@ std::string MoPhongTlmn::choiMotVan(std::uint64_t seed) {
   BanChoiTlmn::vanThua = 1 + r.range(0, 20);
   b.batDauChoi();
 
-  std::array<std::int64_t, 4> truoc{};
-  for (int i = 0; i < 4; ++i) truoc[i] = b.cacGhe[i]->Tien();
+  for (int i = 0; i < 4; ++i) tienDauVan[i] = b.cacGhe[i]->Tien();
   const double t0 = lich.now();
   while (!b.isKetThucVan) {
     if (lich.now() - t0 > GIOI_HAN_GIAY) return "the game did not end within the time bound";
@@ -51,15 +50,26 @@ std::string MoPhongTlmn::choiMotVan(std::uint64_t seed) {
   }
   ++soVan;
   thoiGianAo += lich.now() - t0;
+  if (std::string loi = kiemTra(); !loi.empty()) return loi;
+  ghiSoLieu();
+  return {};
+}
+
+std::string MoPhongTlmn::kiemTra() const {
+  const BanChoiTlmn& b = *ban_;
+  const std::array<std::int64_t, 4>& truoc = tienDauVan;
 
   // 52 cards: each one in exactly one hand or laid on the table exactly once.
+  MangBai dem = b.demDanh;
+  for (const ChoNgoi* g : b.cacGhe)
+    for (const BC& c : g->lBaiTrenTay) {
+      if (c.so < 1 || c.so > 13 || c.chat < 0 || c.chat > 3) return g->Ten + " holds a card that is no card";
+      ++dem[c.so - 1][c.chat];
+    }
   int tong = 0;
   for (int so = 1; so <= 13; ++so)
     for (int chat = 0; chat < 4; ++chat) {
-      int n = b.demDanh[so - 1][chat];
-      for (const ChoNgoi* g : b.cacGhe)
-        for (const BC& c : g->lBaiTrenTay)
-          if (c.so == so && c.chat == chat) ++n;
+      const int n = dem[so - 1][chat];
       if (n != 1)
         return "card " + vietTheBai(BC(so, chat)) + " is accounted for " + std::to_string(n) + " times";
       tong += n;
@@ -94,8 +104,11 @@ std::string MoPhongTlmn::choiMotVan(std::uint64_t seed) {
   // The finishing order: four distinct seats.
   std::set<const ChoNgoi*> khac(b.listHetBai.begin(), b.listHetBai.end());
   if (b.listHetBai.size() != 4 || khac.size() != 4) return "the finishing order is not the four seats";
+  return {};
+}
 
-  // Statistics.
+void MoPhongTlmn::ghiSoLieu() {
+  const BanChoiTlmn& b = *ban_;
   bool thangTrang = false;
   for (const KhoanTien& k : b.cacKhoanTien) {
     if (k.loai == KhoanTien::THANG_TRANG) thangTrang = true;
@@ -112,12 +125,11 @@ std::string MoPhongTlmn::choiMotVan(std::uint64_t seed) {
   if (thangTrang) ++ghe[dau].thangTrang;
   else ++soVanChoiXong;
   for (int i = 0; i < 4; ++i) {
-    const std::int64_t d = b.cacGhe[i]->Tien() - truoc[i];
+    const std::int64_t d = b.cacGhe[i]->Tien() - tienDauVan[i];
     if (d > 0) ghe[i].tienThang += d;
     else ghe[i].tienThua -= d;
     if (b.cacGhe[i]->isCong) ++ghe[i].cong;
   }
-  return {};
 }
 
 }  // namespace tlmn

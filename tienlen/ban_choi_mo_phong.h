@@ -42,6 +42,10 @@ class MoPhongTlmn {
   // Plays one whole game from the seed; the empty text when every check held,
   // else the check that broke.
   std::string choiMotVan(std::uint64_t seed);
+  // The checks of the game just played; the empty text when they all hold.
+  std::string kiemTra() const;
+
+  std::array<std::int64_t, 4> tienDauVan{};  // each seat's chips when the last game began
 
   std::int32_t cuoc;
   std::array<SoLieuGhe, 4> ghe{};
@@ -53,6 +57,8 @@ class MoPhongTlmn {
   NguoiChoiTuDong& tuDong() { return *tuDong_; }
 
  private:
+  void ghiSoLieu();  // adds the game just played to the statistics
+
   std::unique_ptr<platform::Engine> engine_;
   platform::ui::Node goc_{"MoPhong"};
   std::unique_ptr<BanChoiTlmn> ban_;

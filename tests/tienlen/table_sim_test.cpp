@@ -70,3 +70,39 @@ TEST_F(MoPhong, TheDisplayStepsChangeNoGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The checks catch what they are there for: a card laid twice, a card lost,
+// chips that moved outside a payment, a payment the chips do not show.
+TEST_F(MoPhong, TheChecksNameWhatBroke) {
+  tlmn::MoPhongTlmn sim(100);
+  ASSERT_EQ(sim.choiMotVan(3), "");
+  tlmn::BanChoiTlmn& b = sim.ban();
+  ASSERT_EQ(sim.kiemTra(), "");
+
+  b.demDanh[0][0] += 1;  // the 3 of spades counted once more
+  EXPECT_NE(sim.kiemTra().find("card 3b is accounted for 2 times"), std::string::npos) << sim.kiemTra();
+  b.demDanh[0][0] -= 1;
+
+  tlmn::ChoNgoi* coBai = nullptr;
+  for (tlmn::ChoNgoi* g : b.cacGhe)
+    if (!g->lBaiTrenTay.empty()) coBai = g;
+  if (coBai) {
+    const tlmn::BC mat = coBai->lBaiTrenTay.back();
+    coBai->lBaiTrenTay.pop_back();
+    EXPECT_NE(sim.kiemTra().find("accounted for 0 times"), std::string::npos) << sim.kiemTra();
+    coBai->lBaiTrenTay.push_back(mat);
+    ASSERT_EQ(sim.kiemTra(), "");
+  }
+
+  b.may2.Tien(b.may2.Tien() + 50);
+  EXPECT_NE(sim.kiemTra().find("May 2 ends with"), std::string::npos) << sim.kiemTra();
+  b.may2.Tien(b.may2.Tien() - 50);
+  ASSERT_EQ(sim.kiemTra(), "");
+
+  b.cacKhoanTien.push_back({tlmn::KhoanTien::VE, 1, 3, 100});
+  EXPECT_FALSE(sim.kiemTra().empty());
+}
+
+}  // namespace
