@@ -85,7 +85,8 @@ TEST_F(HamHeThongTest, DocChuTien) {
     store.setString(HangSo::KEY_TIEN_NGUOI_CHOI, c.chu);
     EXPECT_EQ(heThong.tienNguoiChoi(), c.tien) << '"' << c.chu << '"';
     EXPECT_EQ(log.count("purse text is not an amount"), c.hong ? 1 : 0) << '"' << c.chu << '"';
-    EXPECT_EQ(store.getString(HangSo::KEY_TIEN_NGUOI_CHOI), c.chu) << '"' << c.chu << '"';  // a read writes nothing
+    // a read writes nothing
+    EXPECT_EQ(store.getString(HangSo::KEY_TIEN_NGUOI_CHOI), c.chu) << '"' << c.chu << '"';
   }
 }
 
