@@ -5,6 +5,7 @@
 
 #include "platform/localization.h"
 #include "platform/log.h"
+#include "platform/ui/nfc.h"
 #include "platform/ui/node.h"
 
 namespace platform::sdl {
@@ -47,14 +48,15 @@ SDL_Surface* Fonts::render(const std::string& s, int px, bool bold, int wrapPx, 
   TTF_Font* f = get(px, bold);
   if (!f) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
+  const std::string text = ui::toNfc(s);  // composed letters, whatever the source
   SDL_Surface* raw = nullptr;
   if (wrapPx > 0) {
     TTF_SetFontWrappedAlign(f, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                             : TTF_WRAPPED_ALIGN_CENTER);
-    raw = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, static_cast<Uint32>(wrapPx));
+    raw = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapPx));
   } else {
-    raw = TTF_RenderUTF8_Blended(f, s.c_str(), white);
+    raw = TTF_RenderUTF8_Blended(f, text.c_str(), white);
   }
   if (!raw) {
     log::errorOnce("render:" + s, std::string("text not drawn: ") + TTF_GetError());
@@ -96,7 +98,7 @@ ui::Vec2 Fonts::measure(const std::string& s, float px, bool bold, float wrap) {
     return out;
   }
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return {0, 0};
+  if (TTF_SizeUTF8(f, ui::toNfc(s).c_str(), &w, &h) != 0) return {0, 0};
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
