@@ -358,7 +358,7 @@ void PhongChoiTlmn::update(double) {
   if (btChiaLai) btChiaLai->enabled = coTheChiaLai();
   if (manTamDung_) manTamDung_->active = isPause;
   if (nenThongBao_ && thongBaoLabel && thongBaoLabel->active)
-    nenThongBao_->size.x = std::clamp(doRong(thongBaoLabel->text, thongBaoLabel->fontSize) + 80, 360.0f, 1180.0f);
+    nenThongBao_->size.x = std::clamp(doRong(thongBaoLabel->text, thongBaoLabel->fontSize) + 60, 360.0f, 1120.0f);
   if (hangNguoi_ && ktVan) {
     static const char* KEY[] = {"", "KetThuc_Nhat", "KetThuc_Nhi", "KetThuc_Ba", "KetThuc_Bet", "KetThuc_ThangTrang"};
     const int h = static_cast<int>(ktVan->phanXuCuoi.hang[0]);

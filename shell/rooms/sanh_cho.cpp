@@ -99,23 +99,23 @@ void SanhCho::dung(ui::Scene& s) {
 
   auto& tieuDe = root.add<ui::Label>("TieuDe", "", 64);
   tieuDe.setKey("SanhCho_TieuDe");
-  tieuDe.position = {0, 212};
+  tieuDe.position = {0, 200};
   tieuDe.bold = true;
   tieuDe.shadow = true;
   tieuDe.color = art::kGoldLight;
   auto& chat = root.add<ui::Label>("ChuoiChat", "♠   ♥   ♣   ♦", 26);
-  chat.position = {0, 158};
+  chat.position = {0, 146};
   chat.color = art::kGold;
   chat.shadow = true;
   auto& chon = root.add<ui::Label>("ChonGame", "", 22);
   chon.setKey("SanhCho_ChonGame");
-  chon.position = {0, 126};
+  chon.position = {0, 112};
   chon.color = art::kCream;
   chon.alpha = 0.85f;
 
   auto& luoi = root.add<ui::Grid>("DanhSachGame", 294, 0);
   luoi.centred = true;
-  luoi.position = {0, -62};
+  luoi.position = {0, -84};
   luoi.depth = 5;
   oGame(luoi, "btTienLen", "Tiến lên miền Nam", "SanhCho_MoTa_TienLen", {"1c", "2b", "13r"}, 16);
   oGame(luoi, "btSamLoc", "Sâm lốc", "SanhCho_MoTa_SamLoc", {"9b", "12t", "7c"}, 16);
@@ -214,7 +214,8 @@ void SanhCho::batNutGame() {
   bat("btSamLoc", HangSo::SCENE_SAM_LOC);
   bat("btPhom", HangSo::SCENE_PHOM);
   bat("btChan", HangSo::SCENE_CHAN);
-  root().findAs<ui::Button>("btChoiNgay")->enabled = scene().manager().has(HangSo::SCENE_PHOM);
+  // play now opens Phỏm's chooser: shown only when Phỏm's table is in the build
+  root().findAs<ui::Button>("btChoiNgay")->active = scene().manager().has(HangSo::SCENE_PHOM);
 }
 
 bool SanhCho::onBack() {

@@ -225,7 +225,9 @@ TEST(RoomsSanhCho, TroChoiChuaCoBanThiBiKhoa) {
   Sanh s;
   s.mo();
   // Chắn, Sâm and Phỏm have no table in this build yet
-  for (const char* nut : {"btSamLoc", "btPhom", "btChan", "btChoiNgay"}) {
+  EXPECT_TRUE(s.root().findAs<ui::Button>("btTienLen")->enabled);
+  EXPECT_EQ(s.root().findAs<ui::Button>("btChoiNgay")->active, s.canh->has("Phom"));
+  for (const char* nut : {"btSamLoc", "btPhom", "btChan"}) {
     auto* b = s.root().findAs<ui::Button>(nut);
     ASSERT_NE(b, nullptr) << nut;
     EXPECT_EQ(b->enabled, s.canh->has(nut == std::string("btSamLoc") ? "SamLoc"
