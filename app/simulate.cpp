@@ -17,9 +17,11 @@ namespace {
 
 int simulateTienLen(int games, std::uint64_t seed, std::int32_t bet) {
   platform::log::setEcho(false);  // the computer player's refused plays are counted, not printed
-  int soLoi = 0;
-  const int sink = platform::log::addSink([&soLoi](platform::log::Level l, std::string_view) {
-    if (l == platform::log::Level::Error) ++soLoi;
+  int soTuChoi = 0, soLoi = 0;
+  const int sink = platform::log::addSink([&](platform::log::Level l, std::string_view text) {
+    if (l != platform::log::Level::Error) return;
+    if (text.find("the rules refuse") != std::string_view::npos) ++soTuChoi;
+    else ++soLoi;
   });
   tlmn::MoPhongTlmn sim(bet);
   const auto t0 = std::chrono::steady_clock::now();
@@ -59,7 +61,8 @@ int simulateTienLen(int games, std::uint64_t seed, std::int32_t bet) {
   std::printf("person's seat: %lld plays, %lld passes, %lld selections changed by the completion\n",
               static_cast<long long>(tu.soLanDanh), static_cast<long long>(tu.soLanBo),
               static_cast<long long>(tu.soLanLech));
-  std::printf("computer plays refused by the rules and passed instead: %d\n", soLoi);
+  std::printf("computer plays refused by the rules (passed instead): %d; other error lines: %d\n",
+              soTuChoi, soLoi);
   std::printf("all invariants held; %.0f games per second\n", giay > 0 ? sim.soVan / giay : 0.0);
   return 0;
 }
