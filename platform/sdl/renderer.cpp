@@ -60,22 +60,22 @@ void Renderer::prepareAtlas() {
 
 const Renderer::SpriteTex* Renderer::sprite(const std::string& name, const ui::AtlasEntry*& entry) {
   ui::Atlas& atlas = ui::Atlas::instance();
-  if (atlas.version() != atlasVersion_) {
-    // pictures were added or replaced: redraw on demand
-    for (auto& [n, t] : sprites_) SDL_DestroyTexture(t.tex);
-    sprites_.clear();
-    atlasVersion_ = atlas.version();
-  }
   entry = atlas.find(name);
   if (!entry) {
     if (!name.empty()) log::errorOnce("sprite:" + name, "no picture named \"" + name + "\" in the atlas");
     return nullptr;
   }
-  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second.tex ? &it->second : nullptr;
+  if (auto it = sprites_.find(name); it != sprites_.end()) {
+    if (it->second.stamp == entry->stamp) return it->second.tex ? &it->second : nullptr;
+    // the picture was replaced: draw it again
+    SDL_DestroyTexture(it->second.tex);
+    sprites_.erase(it);
+  }
   const ui::Canvas c = atlas.render(name);
   SpriteTex t;
   t.tex = upload(r_, c, linear_);
   t.opaque = c.width() > 0;
+  t.stamp = entry->stamp;
   for (std::size_t i = 3; t.opaque && i < static_cast<std::size_t>(c.width()) * c.height() * 4; i += 4)
     t.opaque = c.pixels()[i] == 255;
   auto& slot = sprites_[name] = t;

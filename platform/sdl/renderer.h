@@ -46,6 +46,7 @@ class Renderer {
   struct SpriteTex {
     SDL_Texture* tex = nullptr;
     bool opaque = false;  // every pixel solid: copied without blending when not faded
+    int stamp = 0;        // the atlas entry's stamp it was drawn from
   };
   const SpriteTex* sprite(const std::string& name, const ui::AtlasEntry*& entry);
   const TextTex* text(const ui::Label& l, int px, int wrapPx);
@@ -58,7 +59,6 @@ class Renderer {
   SDL_Renderer* r_;
   Fonts& fonts_;
   ui::Letterbox lb_;
-  int atlasVersion_ = -1;
   std::uint64_t frame_ = 0;
   bool linear_ = false;
   bool smooth_ = true;

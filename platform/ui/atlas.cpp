@@ -9,8 +9,8 @@ Atlas& Atlas::instance() {
 
 void Atlas::add(const std::string& name, int width, int height, std::function<void(Canvas&)> draw,
                 int border) {
-  entries_[name] = AtlasEntry{width, height, border, std::move(draw)};
   ++version_;
+  entries_[name] = AtlasEntry{width, height, border, std::move(draw), version_};
 }
 
 const AtlasEntry* Atlas::find(const std::string& name) const {

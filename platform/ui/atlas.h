@@ -18,6 +18,7 @@ struct AtlasEntry {
   // size and the middle stretches when a node is drawn larger or smaller
   int border = 0;
   std::function<void(Canvas&)> draw;
+  int stamp = 0;  // the atlas version when this picture was added or replaced
 };
 
 class Atlas {
@@ -31,7 +32,8 @@ class Atlas {
   std::vector<std::string> names() const;
   // draws the picture into a new canvas of its size (empty canvas when unknown)
   Canvas render(const std::string& name) const;
-  // changes on every add (a backend's cached textures are stale when it differs)
+  // changes on every add; an entry's stamp tells whether a backend's texture
+  // of that picture is stale
   int version() const { return version_; }
 
  private:

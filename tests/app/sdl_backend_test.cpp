@@ -229,3 +229,23 @@ TEST(SdlBackend, TheShippedFontMeasuresAndCoversVietnamese) {
   EXPECT_GT(inked, 100);
 }
 #endif
+
+#ifdef VN_HAVE_SDL
+TEST(SdlBackend, AReplacedPictureIsDrawnAgain) {
+  Backend b(1280, 720);
+  ASSERT_TRUE(b.window);
+  ui::Atlas::instance().add("test_o_mau", 8, 8, [](ui::Canvas& c) { c.clear(ui::rgb(0xff0000)); });
+  ui::Node root("R");
+  root.size = {1280, 720};
+  root.add<ui::Sprite>("O", "test_o_mau").size = {100, 100};
+  b.renderer->draw(root);
+  EXPECT_EQ(b.pixel(640, 360).r, 255);
+  ui::Atlas::instance().add("test_khac", 8, 8, [](ui::Canvas& c) { c.clear(ui::rgb(0x00ff00)); });
+  b.renderer->draw(root);
+  EXPECT_EQ(b.pixel(640, 360).r, 255);  // another picture's arrival changes nothing here
+  ui::Atlas::instance().add("test_o_mau", 8, 8, [](ui::Canvas& c) { c.clear(ui::rgb(0x0000ff)); });
+  b.renderer->draw(root);
+  EXPECT_EQ(b.pixel(640, 360).b, 255);
+  EXPECT_EQ(b.pixel(640, 360).r, 0);
+}
+#endif
