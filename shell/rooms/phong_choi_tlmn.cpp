@@ -72,6 +72,7 @@ void PhongChoiTlmn::onDestroy() {
   if (goPhongChongCHoi == this) goPhongChongCHoi = nullptr;
   tuDong_.reset();
   BanChoiTlmn::engine.ads().reward.remove(thuongId_);
+  BanChoiTlmn::engine.ads().bannerLoaded.remove(bannerId_);
 }
 
 void PhongChoiTlmn::start() {
@@ -82,6 +83,8 @@ void PhongChoiTlmn::start() {
   // the side of the play and pass buttons
   BangCaiDat::datViTriNut(btDanh, btBo, e.store().getInt(HangSo::KEY_PLAY_BUTTON, 1) == 1);
   thuongId_ = e.ads().reward.add([this](const platform::AdReward&) { nhanThuong(); });
+  // no banner over a table: one that finishes loading is hidden at once
+  bannerId_ = e.ads().bannerLoaded.add([&e] { e.ads().hideBanner(); });
   e.ads().hideBanner();
   batDau();
 }
@@ -222,8 +225,12 @@ void PhongChoiTlmn::boTriGhe() {
     hinh.size = {78, 78};
     hinh.position = av;
     hinh.depth = 2;
+    // the computer seats are called "Máy 1".."Máy 3" (CPU 1.. in English), in
+    // their labels and in the table's messages alike
+    if (g->isMay) g->Ten = BanChoiTlmn::engine.text().format("Phong_TenMay", {std::to_string(g->ID)});
     auto& chuTen = g->goc->add<ui::Label>("ten", g->Ten, 20);
     if (g->ID == 0) chuTen.setKey("ThongTin_Ten");
+    else chuTen.setKey("Phong_TenMay", {std::to_string(g->ID)});
     chuTen.position = ten;
     chuTen.align = canh;
     chuTen.bold = true;

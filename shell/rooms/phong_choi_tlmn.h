@@ -88,7 +88,7 @@ class PhongChoiTlmn : public tlmn::BanChoiTlmn, public platform::ui::Behaviour {
   platform::ui::Node* manTamDung_ = nullptr;
   platform::ui::Sprite* nenThongBao_ = nullptr;
   platform::ui::Label* hangNguoi_ = nullptr;
-  std::uint64_t thuongId_ = 0;
+  std::uint64_t thuongId_ = 0, bannerId_ = 0;
   std::unique_ptr<tlmn::NguoiChoiTuDong> tuDong_;
 };
 
