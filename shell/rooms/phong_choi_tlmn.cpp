@@ -142,8 +142,8 @@ void PhongChoiTlmn::boTri() {
   kieuNut(btBo, "nut_xanh", "Phong_Bo", {180, 66}, 28);
   kieuNut(btDanhNhanh, "nut-vang", "Phong_DanhNhanh", {190, 60}, 22);
   if (btDanhNhanh) btDanhNhanh->position = {500, -300};
-  btHuyChon = &goc->add<ui::Button>("btHuyChon", "nut_xam", ui::Vec2{124, 46});
-  btHuyChon->position = {0, -122};
+  btHuyChon = &goc->add<ui::Button>("btHuyChon", "nut_xam", ui::Vec2{124, 44});
+  btHuyChon->position = {0, -92};
   btHuyChon->label().setKey("Phong_HuyChon");
   btHuyChon->label().fontSize = 20;
   btHuyChon->label().shadow = true;
@@ -157,12 +157,12 @@ void PhongChoiTlmn::boTri() {
   // the plays in the middle: the one to beat in front, the one before it behind
   if (dsVuaDanh && dsVuaDanh->grid) {
     dsVuaDanh->grid->centred = true;
-    dsVuaDanh->grid->position = {0, -10};
+    dsVuaDanh->grid->position = {0, 6};
     dsVuaDanh->SCALE = 0.95f;
   }
   if (dsDanh && dsDanh->grid) {
     dsDanh->grid->centred = true;
-    dsDanh->grid->position = {0, 78};
+    dsDanh->grid->position = {0, 90};
     dsDanh->SCALE = 0.72f;
   }
 
