@@ -20,8 +20,10 @@ int simulateTienLen(int games, std::uint64_t seed, std::int32_t bet) {
   int soTuChoi = 0, soLoi = 0;
   const int sink = platform::log::addSink([&](platform::log::Level l, std::string_view text) {
     if (l != platform::log::Level::Error) return;
-    if (text.find("the rules refuse") != std::string_view::npos) ++soTuChoi;
-    else ++soLoi;
+    if (text.find("the rules refuse") != std::string_view::npos)
+      ++soTuChoi;
+    else
+      ++soLoi;
   });
   tlmn::MoPhongTlmn sim(bet);
   const auto t0 = std::chrono::steady_clock::now();
@@ -31,14 +33,13 @@ int simulateTienLen(int games, std::uint64_t seed, std::int32_t bet) {
     if (!loi.empty()) {
       platform::log::removeSink(sink);
       platform::log::setEcho(true);
-      std::cerr << "vncards simulate: invariant broken in game " << i + 1 << " (seed " << s
-                << "): " << loi << "\nreplay: vncards simulate --game tienlen --games 1 --seed " << s
-                << " --bet " << bet << "\n";
+      std::cerr << "vncards simulate: invariant broken in game " << i + 1 << " (seed " << s << "): " << loi
+                << "\nreplay: vncards simulate --game tienlen --games 1 --seed " << s << " --bet " << bet
+                << "\n";
       return 1;
     }
   }
-  const double giay =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const double giay = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   platform::log::removeSink(sink);
   platform::log::setEcho(true);
 
@@ -61,8 +62,8 @@ int simulateTienLen(int games, std::uint64_t seed, std::int32_t bet) {
   std::printf("person's seat: %lld plays, %lld passes, %lld selections changed by the completion\n",
               static_cast<long long>(tu.soLanDanh), static_cast<long long>(tu.soLanBo),
               static_cast<long long>(tu.soLanLech));
-  std::printf("computer plays refused by the rules (passed instead): %d; other error lines: %d\n",
-              soTuChoi, soLoi);
+  std::printf("computer plays refused by the rules (passed instead): %d; other error lines: %d\n", soTuChoi,
+              soLoi);
   std::printf("all invariants held; %.0f games per second\n", giay > 0 ? sim.soVan / giay : 0.0);
   return 0;
 }

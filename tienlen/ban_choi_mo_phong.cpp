@@ -6,8 +6,7 @@
 
 namespace tlmn {
 
-MoPhongTlmn::MoPhongTlmn(std::int32_t c, bool hieuUng)
-    : cuoc(c), engine_(platform::makeHeadlessEngine(1)) {
+MoPhongTlmn::MoPhongTlmn(std::int32_t c, bool hieuUng) : cuoc(c), engine_(platform::makeHeadlessEngine(1)) {
   engine_->store().setInt(shell::HangSo::KEY_DUNG, 0);
   ban_ = std::make_unique<BanChoiTlmn>(*engine_, goc_);
   ban_->hieuUng = hieuUng;
@@ -122,12 +121,16 @@ void MoPhongTlmn::ghiSoLieu() {
   }
   const int dau = b.listHetBai.front()->ID;
   ++ghe[dau].thang;
-  if (thangTrang) ++ghe[dau].thangTrang;
-  else ++soVanChoiXong;
+  if (thangTrang)
+    ++ghe[dau].thangTrang;
+  else
+    ++soVanChoiXong;
   for (int i = 0; i < 4; ++i) {
     const std::int64_t d = b.cacGhe[i]->Tien() - tienDauVan[i];
-    if (d > 0) ghe[i].tienThang += d;
-    else ghe[i].tienThua -= d;
+    if (d > 0)
+      ghe[i].tienThang += d;
+    else
+      ghe[i].tienThua -= d;
     if (b.cacGhe[i]->isCong) ++ghe[i].cong;
   }
 }

@@ -21,11 +21,11 @@
 namespace tlmn {
 
 struct SoLieuGhe {
-  std::int64_t thang = 0;       // games in which the seat went out first (instant wins included)
-  std::int64_t thangTrang = 0;  // instant wins
-  std::int64_t cong = 0;        // games in which the seat was cóng
-  std::int64_t tienThang = 0;   // chips won, summed over the games the seat gained in
-  std::int64_t tienThua = 0;    // chips lost, summed over the games the seat lost in
+  std::int64_t thang = 0;                  // games in which the seat went out first (instant wins included)
+  std::int64_t thangTrang = 0;             // instant wins
+  std::int64_t cong = 0;                   // games in which the seat was cóng
+  std::int64_t tienThang = 0;              // chips won, summed over the games the seat gained in
+  std::int64_t tienThua = 0;               // chips lost, summed over the games the seat lost in
   std::int64_t tratNhan = 0, tratTra = 0;  // chop money received and paid
   std::int64_t thoiNhan = 0, thoiTra = 0;  // thối money received and paid
 };

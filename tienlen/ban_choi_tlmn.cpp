@@ -208,8 +208,10 @@ platform::Routine BanChoiTlmn::chiaBai() {
   isChiaXong = false;
   std::optional<BaiCoDinh> coDinh = std::move(baiCoDinh);
   baiCoDinh.reset();
-  if (nhatVanTruoc) cai = nhatVanTruoc;
-  else cai = cacGhe[random.range(1, 3)];
+  if (nhatVanTruoc)
+    cai = nhatVanTruoc;
+  else
+    cai = cacGhe[random.range(1, 3)];
   if (coDinh && coDinh->cai >= 0 && coDinh->cai < 4) cai = cacGhe[coDinh->cai];
 
   if (coDinh) {
@@ -219,10 +221,14 @@ platform::Routine BanChoiTlmn::chiaBai() {
     // A favoured computer seat sometimes gets a preset strong hand first.
     const int a = random.range(0, std::max(1, shell::RemoteConfig::config_game_chiaBai()));
     int nguong = 6;
-    if (TienCuoc == 1000) nguong = 2;
-    else if (TienCuoc == 10000) nguong = 3;
-    else if (TienCuoc == 100000) nguong = 4;
-    else if (TienCuoc == 1000000 || TienCuoc == 100000000) nguong = 5;
+    if (TienCuoc == 1000)
+      nguong = 2;
+    else if (TienCuoc == 10000)
+      nguong = 3;
+    else if (TienCuoc == 100000)
+      nguong = 4;
+    else if (TienCuoc == 1000000 || TienCuoc == 100000000)
+      nguong = 5;
     ChoNgoi* k = nullptr;
     if (a < nguong) {
       k = cacGhe[random.range(1, 3)];
@@ -266,8 +272,10 @@ platform::Routine BanChoiTlmn::chiaBai() {
       if (i < m->soBai()) {
         const bool laCuoi = m == &may3 && i == soLuot - 1;
         ui::Sprite& noc = laCuoi ? cuoi : taoBaiNoc(i, true);
-        if (m->baiUp) m->baiUp->adopt(gNoc->detach(noc));
-        else gNoc->destroyChild(noc);
+        if (m->baiUp)
+          m->baiUp->adopt(gNoc->detach(noc));
+        else
+          gNoc->destroyChild(noc);
         if (m->soBaiLable) m->soBaiLable->setText(std::to_string(i + 1));
       }
       const double cho = m == &may3 ? 0.05 : 0.03;
@@ -322,8 +330,8 @@ platform::Routine BanChoiTlmn::DoiDanh() {
     const int truoc = nguoiDanhTruoc ? nguoiDanhTruoc->soBai() : 13;
     const bool laNguoi = nguoiDanhTruoc == &nguoiChoi;
     const BanTinhDanh ban = banTinhDanh();
-    DsBai cards = TinhDanh::Danh(ban, may, giaTriVuaDanh_, trangThaiVuaDanhBan, h, laNguoi, truoc,
-                                 TienCuoc, soBaiConLaiNhoNhat());
+    DsBai cards = TinhDanh::Danh(ban, may, giaTriVuaDanh_, trangThaiVuaDanhBan, h, laNguoi, truoc, TienCuoc,
+                                 soBaiConLaiNhoNhat());
     SapXep::SapXepTuNhoDenTo(cards);
     TrangThaiDanh type = KiemTra::Danh(cards, giaTriVuaDanh_);
     // A play the rules refuse, or with a card the seat does not hold, is not
@@ -331,13 +339,13 @@ platform::Routine BanChoiTlmn::DoiDanh() {
     bool trongTay = true;
     for (const BC& c : cards) {
       const auto n = std::count_if(cards.begin(), cards.end(), [&](const BC& d) { return d == c; });
-      const auto m = std::count_if(may.lBaiTrenTay.begin(), may.lBaiTrenTay.end(),
-                                   [&](const BC& d) { return d == c; });
+      const auto m =
+          std::count_if(may.lBaiTrenTay.begin(), may.lBaiTrenTay.end(), [&](const BC& d) { return d == c; });
       if (m < n) trongTay = false;
     }
     if (!cards.empty() && (!type.hopLe() || !trongTay)) {
-      platform::log::error("tienlen: " + may.Ten + " chose a play the rules refuse: " +
-                           vietDanhSachBai(cards));
+      platform::log::error("tienlen: " + may.Ten +
+                           " chose a play the rules refuse: " + vietDanhSachBai(cards));
       cards.clear();
       if (giaTriVuaDanh_.empty() && may.soBai() > 0) {
         cards = {may.lBaiTrenTay.front()};
@@ -413,8 +421,7 @@ bool BanChoiTlmn::isBoThong4(const ChoNgoi& g) const {
   // Back into the round only for a play made since its last pass.
   if (soLanDanh_ <= boLuotTai_[g.ID]) return false;
   const int bo = trangThaiVuaDanhBan.iKieuBo;
-  if (bo == TrangThaiDanh::TU_QUY || bo == TrangThaiDanh::DOI_THONG_3 ||
-      bo == TrangThaiDanh::DOI_THONG_4)
+  if (bo == TrangThaiDanh::TU_QUY || bo == TrangThaiDanh::DOI_THONG_3 || bo == TrangThaiDanh::DOI_THONG_4)
     return true;
   return !giaTriVuaDanh_.empty() && giaTriVuaDanh_.size() <= 2 && giaTriVuaDanh_.front().laHai();
 }
@@ -454,8 +461,7 @@ void BanChoiTlmn::BoLuot() {
 }
 
 void BanChoiTlmn::themHetBai(ChoNgoi& ghe) {
-  if (std::find(listHetBai.begin(), listHetBai.end(), &ghe) == listHetBai.end())
-    listHetBai.push_back(&ghe);
+  if (std::find(listHetBai.begin(), listHetBai.end(), &ghe) == listHetBai.end()) listHetBai.push_back(&ghe);
 }
 
 // ---- laying a play down ----
@@ -468,12 +474,19 @@ platform::Routine BanChoiTlmn::DanhBai(ChoNgoi& ghe, std::vector<Bai*> views, Tr
   // Chop points are booked now and paid when the round ends, so in a chain of
   // chops the last chopped seat pays the last chopper at the doubled rate.
   switch (tt.iKieuTrat) {
-    case TrangThaiDanh::TRAT_HAI_DEN: iDiemTrat = TienThuongPhat::TRAT_HAI_DEN; break;
-    case TrangThaiDanh::TRAT_HAI_DO: iDiemTrat = TienThuongPhat::TRAT_HAI_DO; break;
+    case TrangThaiDanh::TRAT_HAI_DEN:
+      iDiemTrat = TienThuongPhat::TRAT_HAI_DEN;
+      break;
+    case TrangThaiDanh::TRAT_HAI_DO:
+      iDiemTrat = TienThuongPhat::TRAT_HAI_DO;
+      break;
     case TrangThaiDanh::TRAT_BO_DAY_3:
     case TrangThaiDanh::TRAT_TU_QUY:
-    case TrangThaiDanh::TRAT_BO_DAY_4: iDiemTrat = iDiemTrat == 0 ? TienThuongPhat::TRAT_DAY_3 : iDiemTrat * 2; break;
-    default: break;
+    case TrangThaiDanh::TRAT_BO_DAY_4:
+      iDiemTrat = iDiemTrat == 0 ? TienThuongPhat::TRAT_DAY_3 : iDiemTrat * 2;
+      break;
+    default:
+      break;
   }
   if (iDiemTrat != 0) {
     biTrat = nguoiDanhTruoc;
@@ -494,8 +507,10 @@ platform::Routine BanChoiTlmn::DanhBai(ChoNgoi& ghe, std::vector<Bai*> views, Tr
   dsVuaDanh->listBc.clear();
 
   for (Bai* v : views) {
-    if (hieuUng) xoay(*v, randomHienThi.range(-60, 60), 0);
-    else v->rotation = 0;
+    if (hieuUng)
+      xoay(*v, randomHienThi.range(-60, 60), 0);
+    else
+      v->rotation = 0;
     v->Chon(false);
     v->enabledButton(false);
     if (v->so >= 1 && v->so <= 13 && v->chat >= 0 && v->chat <= 3) {
@@ -557,8 +572,8 @@ void BanChoiTlmn::tinhThoiCuoi() {
 
 void BanChoiTlmn::kiemtraCong() {
   int soCong = 0;
-  for (ChoNgoi* g : {static_cast<ChoNgoi*>(&may1), static_cast<ChoNgoi*>(&may2),
-                     static_cast<ChoNgoi*>(&may3), static_cast<ChoNgoi*>(&nguoiChoi)}) {
+  for (ChoNgoi* g : {static_cast<ChoNgoi*>(&may1), static_cast<ChoNgoi*>(&may2), static_cast<ChoNgoi*>(&may3),
+                     static_cast<ChoNgoi*>(&nguoiChoi)}) {
     if (g->soBai() != 13) continue;
     g->isCong = true;
     if (g->goCong) g->goCong->active = true;

@@ -106,7 +106,7 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   // How many times each card was laid on the table this game (always 0 or 1;
   // the simulator checks it).
   MangBai demDanh{};
-  std::optional<BaiCoDinh> baiCoDinh;  // used by the next deal, then cleared
+  std::optional<BaiCoDinh> baiCoDinh;   // used by the next deal, then cleared
   std::vector<KhoanTien> cacKhoanTien;  // chip movements of this game
 
   // Called when a seat's turn comes (its turn marker goes on).
@@ -198,11 +198,11 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   void traBai(DanhSachBai& hang);
   std::vector<std::unique_ptr<platform::ui::Node>> khoBai_;
 
-  std::vector<BC> giaTriVuaDanh_;  // values of listBaiVuaDanh, ascending
-  int soLanDanh_ = 0;              // plays in the current round
+  std::vector<BC> giaTriVuaDanh_;   // values of listBaiVuaDanh, ascending
+  int soLanDanh_ = 0;               // plays in the current round
   std::array<int, 4> boLuotTai_{};  // play count of the round at each seat's last pass
-  int khungChu_ = 0;               // owner key of the per-frame driver
-  int thongBaoChu_ = 0;            // owner key of the toast's timer
+  int khungChu_ = 0;                // owner key of the per-frame driver
+  int thongBaoChu_ = 0;             // owner key of the toast's timer
   platform::FrameCallbackId khung_ = 0;
   bool coKhung_ = false;
 };

@@ -57,7 +57,10 @@ bool NguoiChoiTuDong::buoc() {
     const std::vector<BC> chon = hang.giaTriChon();
     const BC* thua = nullptr;
     for (const BC& c : chon)
-      if (std::find(muon.begin(), muon.end(), c) == muon.end()) { thua = &c; break; }
+      if (std::find(muon.begin(), muon.end(), c) == muon.end()) {
+        thua = &c;
+        break;
+      }
     if (thua) {
       const BC c = *thua;
       if (!chamBai(c)) break;
@@ -65,7 +68,10 @@ bool NguoiChoiTuDong::buoc() {
     }
     const BC* thieu = nullptr;
     for (const BC& c : muon)
-      if (std::find(chon.begin(), chon.end(), c) == chon.end()) { thieu = &c; break; }
+      if (std::find(chon.begin(), chon.end(), c) == chon.end()) {
+        thieu = &c;
+        break;
+      }
     if (!thieu) break;
     const BC c = *thieu;
     if (!chamBai(c)) break;

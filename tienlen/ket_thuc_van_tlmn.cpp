@@ -12,12 +12,18 @@ namespace ui = platform::ui;
 
 const char* tenHang(HangVan h) {
   switch (h) {
-    case HangVan::NHAT: return "nhat";
-    case HangVan::NHI: return "nhi";
-    case HangVan::BA: return "ba";
-    case HangVan::BET: return "bet";
-    case HangVan::THANG_TRANG: return "thangTrang";
-    case HangVan::KHONG: break;
+    case HangVan::NHAT:
+      return "nhat";
+    case HangVan::NHI:
+      return "nhi";
+    case HangVan::BA:
+      return "ba";
+    case HangVan::BET:
+      return "bet";
+    case HangVan::THANG_TRANG:
+      return "thangTrang";
+    case HangVan::KHONG:
+      break;
   }
   return "";
 }
@@ -26,8 +32,7 @@ const char* tenHang(HangVan h) {
 
 int KetThucVan::tinhThoi(const BaiTay& b) {
   int p = 0;
-  for (const BC& c : b.quanHai)
-    p += c.laDo() ? TienThuongPhat::THOI_HAI_DO : TienThuongPhat::THOI_HAI_DEN;
+  for (const BC& c : b.quanHai) p += c.laDo() ? TienThuongPhat::THOI_HAI_DO : TienThuongPhat::THOI_HAI_DEN;
   for (const auto& bo : b.doiThong.boBai)
     p += bo.size() == 6 ? TienThuongPhat::THOI_BA_DOI_THONG : TienThuongPhat::THOI_BON_DOI_THONG;
   p += TienThuongPhat::THOI_TU_QUY * b.tuQuy.soBo();
@@ -80,7 +85,8 @@ PhanXu KetThucVan::phanXuHetVan(std::int64_t cuoc, const std::array<GheKetThuc, 
   if (L[1].isCong) {
     const std::int64_t tong = thuCaBa(px, cuoc, L);
     px.hang[L[0].ID] = HangVan::NHAT;
-    if (L[0].ID != 0) px.vanThuaCong = 1;
+    if (L[0].ID != 0)
+      px.vanThuaCong = 1;
     else {
       px.vanThangCong = 1;
       px.tienThang = tong;
@@ -152,9 +158,13 @@ KetThucVanTlmn::KetThucVanTlmn(BanChoiTlmn& ban, ui::Node& parent) : phongChoi(b
   quanCao->active = false;
 }
 
-KetThucVanTlmn::~KetThucVanTlmn() { phongChoi.engine.scheduler().cancelAll(this); }
+KetThucVanTlmn::~KetThucVanTlmn() {
+  phongChoi.engine.scheduler().cancelAll(this);
+}
 
-int KetThucVanTlmn::tinhThoi(const ChoNgoi& ghe) { return KetThucVan::tinhThoi(ghe.baiTrenTay); }
+int KetThucVanTlmn::tinhThoi(const ChoNgoi& ghe) {
+  return KetThucVan::tinhThoi(ghe.baiTrenTay);
+}
 
 GheKetThuc KetThucVanTlmn::gheKetThuc(const ChoNgoi& g) {
   return GheKetThuc{g.ID, g.isCong, tinhThoi(g)};
@@ -217,8 +227,7 @@ void KetThucVanTlmn::apDung(const PhanXu& px) {
   phanXuCuoi = px;
   for (const KhoanTra& k : px.khoan)
     phongChoi.chuyenTien(*phongChoi.cacGhe[k.tra], *phongChoi.cacGhe[k.nhan], k.soTien,
-                         px.hang[k.nhan] == HangVan::THANG_TRANG ? KhoanTien::THANG_TRANG
-                                                                 : KhoanTien::VE);
+                         px.hang[k.nhan] == HangVan::THANG_TRANG ? KhoanTien::THANG_TRANG : KhoanTien::VE);
   for (int id = 0; id < 4; ++id) {
     if (px.hang[id] == HangVan::KHONG) continue;
     ChoNgoi& g = *phongChoi.cacGhe[id];
@@ -266,8 +275,7 @@ void KetThucVanTlmn::hienNutVanMoi() {
     return;
   }
   nutVideo->active = false;
-  if (!shell::RemoteConfig::quan_cao_link1().empty() &&
-      !shell::RemoteConfig::quan_cao_link2().empty()) {
+  if (!shell::RemoteConfig::quan_cao_link1().empty() && !shell::RemoteConfig::quan_cao_link2().empty()) {
     quanCao->active = mo->active = quancao1->active = quancao2->active = true;
     nutGopY->active = false;
     nutVideo->active = false;

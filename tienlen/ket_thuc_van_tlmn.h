@@ -27,11 +27,11 @@ struct TienThuongPhat {
   // Three consecutive pairs, four of a kind, four consecutive pairs chopped,
   // when no points are pending (pending points double instead).
   static constexpr int TRAT_DAY_3 = 4, TRAT_TU_QUY = 4, TRAT_DAY_4 = 4;
-  static constexpr int THOI_HAI_DEN = 1;          // each black 2 left in hand
-  static constexpr int THOI_HAI_DO = 2;           // each red 2
-  static constexpr int THOI_BA_DOI_THONG = 3;     // each run of three pairs
-  static constexpr int THOI_BON_DOI_THONG = 5;    // each longer run of pairs
-  static constexpr int THOI_TU_QUY = 4;           // each four of a kind
+  static constexpr int THOI_HAI_DEN = 1;        // each black 2 left in hand
+  static constexpr int THOI_HAI_DO = 2;         // each red 2
+  static constexpr int THOI_BA_DOI_THONG = 3;   // each run of three pairs
+  static constexpr int THOI_BON_DOI_THONG = 5;  // each longer run of pairs
+  static constexpr int THOI_TU_QUY = 4;         // each four of a kind
 };
 
 // Rank badges of a settled game.
@@ -40,9 +40,9 @@ const char* tenHang(HangVan h);  // "nhat", "nhi", "ba", "bet", "thangTrang"; ""
 
 // One seat as the settlement sees it.
 struct GheKetThuc {
-  int ID = 0;          // 0 the person, 1..3 computer seats
+  int ID = 0;  // 0 the person, 1..3 computer seats
   bool isCong = false;
-  int thoi = 0;        // the thối count of the cards it still holds
+  int thoi = 0;  // the thối count of the cards it still holds
 };
 
 struct KhoanTra {
@@ -52,12 +52,12 @@ struct KhoanTra {
 
 // The settlement of one game.
 struct PhanXu {
-  std::vector<KhoanTra> khoan;            // payments, in order
-  std::array<std::int64_t, 4> soTien{};   // signed amount of each seat's label, by seat ID
-  std::array<HangVan, 4> hang{};          // badge of each seat, by seat ID
-  std::int64_t tienThang = 0;             // the person's winnings
-  double vanThangCong = 0;                // added to the person's win weight
-  int vanThuaCong = 0;                    // added to the computers' win weight
+  std::vector<KhoanTra> khoan;           // payments, in order
+  std::array<std::int64_t, 4> soTien{};  // signed amount of each seat's label, by seat ID
+  std::array<HangVan, 4> hang{};         // badge of each seat, by seat ID
+  std::int64_t tienThang = 0;            // the person's winnings
+  double vanThangCong = 0;               // added to the person's win weight
+  int vanThuaCong = 0;                   // added to the computers' win weight
 };
 
 struct KetThucVan {

@@ -20,6 +20,7 @@ struct ThoiCase {
 };
 
 TEST(KetThuc, ThoiCount) {
+  // clang-format off
   const ThoiCase cases[] = {
       {"", 0},
       {"3b,4t,5r,6c,7b,9t,Jr,Kc", 0},              // singles and a straight count nothing
@@ -33,12 +34,15 @@ TEST(KetThuc, ThoiCount) {
       {"Kb,Kt,Kr,Kc,2t,2r,3b,3t,4b,4t,5b,5t", 4 + 1 + 2 + 3},
       {"8b,8t,8r,9b,9t,9r", 0},                    // two triples are not a run of pairs
   };
+  // clang-format on
   for (const ThoiCase& c : cases)
     EXPECT_EQ(KetThucVan::tinhThoi(tlmn::XepBo::xepBai(S(c.hand))), c.thoi) << c.hand;
 }
 
 // A seat of a finishing order: ID, cóng, thối.
-tlmn::GheKetThuc G(int id, bool cong = false, int thoi = 0) { return {id, cong, thoi}; }
+tlmn::GheKetThuc G(int id, bool cong = false, int thoi = 0) {
+  return {id, cong, thoi};
+}
 
 std::string khoan(const tlmn::PhanXu& px) {
   std::string s;
@@ -63,6 +67,7 @@ struct VeCase {
 using H = tlmn::HangVan;
 
 TEST(KetThuc, PayoutCases) {
+  // clang-format off
   const VeCase cases[] = {
       // No cóng: the last pays 6 to the first, the third 2 to the second.
       {"computer first", 100, {G(2), G(1), G(3), G(0)}, false, "0>2:600 3>1:200",
@@ -92,9 +97,10 @@ TEST(KetThuc, PayoutCases) {
       {"instant person", 100, {G(0), G(1, false, 2), G(2), G(3, false, 4)}, true,
        "1>0:800 2>0:600 3>0:1000", {H::THANG_TRANG, H::BET, H::BET, H::BET}, 2400, 0, 0},
   };
+  // clang-format on
   for (const VeCase& c : cases) {
-    const tlmn::PhanXu px = c.thangTrang ? KetThucVan::phanXuThangTrang(c.cuoc, c.L)
-                                         : KetThucVan::phanXuHetVan(c.cuoc, c.L);
+    const tlmn::PhanXu px =
+        c.thangTrang ? KetThucVan::phanXuThangTrang(c.cuoc, c.L) : KetThucVan::phanXuHetVan(c.cuoc, c.L);
     EXPECT_EQ(khoan(px), c.khoan) << c.ten;
     EXPECT_EQ(px.hang, c.hang) << c.ten;
     EXPECT_EQ(px.tienThang, c.tienThang) << c.ten;
@@ -132,12 +138,13 @@ TEST_F(Console, ThoiOfAHand) {
 }
 
 TEST_F(Console, HetVanWithTwoCongAndAClamp) {
-  const json a = hoi("HetVan", {{"bet", 100},
-                                {"listHetBai", json::array({{{"seat", 1}, {"cong", false}, {"hand", ""}},
-                                                            {{"seat", 0}, {"cong", false}, {"hand", "3b"}},
-                                                            {{"seat", 2}, {"cong", true}, {"hand", "4b,5b"}},
-                                                            {{"seat", 3}, {"cong", true}, {"hand", "2t,6b"}}})},
-                                {"chips", {150, 1000, 2000, 3000}}});
+  const json a =
+      hoi("HetVan", {{"bet", 100},
+                     {"listHetBai", json::array({{{"seat", 1}, {"cong", false}, {"hand", ""}},
+                                                 {{"seat", 0}, {"cong", false}, {"hand", "3b"}},
+                                                 {{"seat", 2}, {"cong", true}, {"hand", "4b,5b"}},
+                                                 {{"seat", 3}, {"cong", true}, {"hand", "2t,6b"}}})},
+                     {"chips", {150, 1000, 2000, 3000}}});
   ASSERT_FALSE(a.contains("error")) << a.dump();
   EXPECT_EQ(a["amounts"], (json{{"0", 200}, {"1", 700}, {"2", -200}, {"3", -700}}));
   EXPECT_EQ(a["chips"], (json{350, 1700, 1800, 2300}));
@@ -173,8 +180,10 @@ TEST_F(Console, ThangTrang) {
 }
 
 TEST_F(Console, BadInputIsAnError) {
-  const json bon = json::array({{{"seat", 0}, {"hand", ""}}, {{"seat", 1}, {"hand", ""}},
-                                {{"seat", 2}, {"hand", ""}}, {{"seat", 3}, {"hand", ""}}});
+  const json bon = json::array({{{"seat", 0}, {"hand", ""}},
+                                {{"seat", 1}, {"hand", ""}},
+                                {{"seat", 2}, {"hand", ""}},
+                                {{"seat", 3}, {"hand", ""}}});
   const json tot = {{"bet", 100}, {"listHetBai", bon}, {"chips", {1, 2, 3, 4}}};
   EXPECT_FALSE(hoi("HetVan", tot).contains("error"));
   auto voi = [&](const char* k, const json& v) {

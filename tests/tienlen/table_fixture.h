@@ -45,8 +45,8 @@ struct Ban : ::testing::Test {
   }
 
   // The next deal gives these hands (by seat ID) and this leader.
-  void datBai(const std::string& h0, const std::string& h1, const std::string& h2,
-              const std::string& h3, int cai) {
+  void datBai(const std::string& h0, const std::string& h1, const std::string& h2, const std::string& h3,
+              int cai) {
     tlmn::BaiCoDinh b;
     b.tay = {S(h0), S(h1), S(h2), S(h3)};
     b.cai = cai;

@@ -15,7 +15,7 @@ struct ChatCase {
   const char* h1;
   const char* h2;
   const char* h3;
-  const char* nguoiDanh;  // the person's one play, then it passes when asked
+  const char* nguoiDanh;          // the person's one play, then it passes when asked
   std::vector<std::string> trat;  // the chop payments once the round has ended
 };
 
@@ -28,8 +28,10 @@ TEST_P(ChatBan, ChopsArePaidWhenTheRoundEnds) {
   danh(c.nguoiDanh);
   // The person passes whatever comes back to it until the round is over.
   while (ban->cacKhoanTien.empty() && denLuotNguoi(60)) {
-    if (ban->btBo->active) bo();
-    else break;  // a new round: the person leads
+    if (ban->btBo->active)
+      bo();
+    else
+      break;  // a new round: the person leads
   }
   if (!ban->isKetThucVan) lich().runUntil(lich().now() + 3);
   EXPECT_EQ(khoan(tlmn::KhoanTien::TRAT), c.trat);
@@ -40,13 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A black 2 chopped by three pairs (2 points), those by four of a kind
         // (doubled to 4): the three pairs' seat pays 4 bets to the four of a kind's.
-        ChatCase{"chain", "2t,3b,4b", "5b,5t,6b,6t,7b,7t,9c", "8b,8t,8r,8c,Jc", "3t,4t,9b", "2t",
-                 {"1>2:400"}},
+        ChatCase{
+            "chain", "2t,3b,4b", "5b,5t,6b,6t,7b,7t,9c", "8b,8t,8r,8c,Jc", "3t,4t,9b", "2t", {"1>2:400"}},
         // A red 2 chopped and not answered: 4 bets.
         ChatCase{"red2", "2c,3b,4b", "5b,5t,6b,6t,7b,7t,9c", "Jb,Qc", "3t,4t,9b", "2c", {"0>1:400"}},
         // The chopper went out with its chop: it is still paid.
-        ChatCase{"chopperOut", "2c,3b,4b", "5b,5t,6b,6t,7b,7t", "Jb,Qc", "3t,4t,9b", "2c",
-                 {"0>1:400"}},
+        ChatCase{"chopperOut", "2c,3b,4b", "5b,5t,6b,6t,7b,7t", "Jb,Qc", "3t,4t,9b", "2c", {"0>1:400"}},
         // The chopped seat went out with its 2: nothing is paid.
         ChatCase{"choppedOut", "2c", "5b,5t,6b,6t,7b,7t,9c", "Jb,Qc", "3t,4t,9b", "2c", {}}),
     [](const ::testing::TestParamInfo<ChatCase>& i) { return std::string(i.param.ten); });
@@ -162,8 +163,10 @@ TEST_F(Ban, ANewGameStopsTheOldTurnRoutine) {
     nhieuNhat = std::max(nhieuNhat, lich().routineCount(ban.get()));
     if (!ban->isChiaXong && (ban->nguoiDangDanh || !ban->baiVuaDanh().empty())) danhKhiChia = true;
     if (ban->btDanh->active && ban->nguoiDangDanh == &ghe(0)) {
-      if (ban->btBo->active) ban->btBo->click();
-      else break;
+      if (ban->btBo->active)
+        ban->btBo->click();
+      else
+        break;
     }
   }
   EXPECT_FALSE(danhKhiChia);

@@ -115,8 +115,14 @@ TEST_F(Ban, APassedSeatWithFourConsecutivePairsComesBackOnA2) {
   for (const auto& l : luot) ai.emplace_back(l.ghe, l.danhMoi);
   ASSERT_GE(ai.size(), 9u);
   ai.resize(9);
-  EXPECT_EQ(ai, (std::vector<std::pair<int, bool>>{{0, true}, {1, false}, {2, false}, {3, false},
-                                                   {0, false}, {1, false}, {2, false}, {0, false},
+  EXPECT_EQ(ai, (std::vector<std::pair<int, bool>>{{0, true},
+                                                   {1, false},
+                                                   {2, false},
+                                                   {3, false},
+                                                   {0, false},
+                                                   {1, false},
+                                                   {2, false},
+                                                   {0, false},
                                                    {1, true}}));
   EXPECT_EQ(khoan(tlmn::KhoanTien::TRAT), (std::vector<std::string>{"0>1:200"}));
 }

@@ -17,8 +17,8 @@ std::string tomTat(tlmn::MoPhongTlmn& sim) {
   for (const tlmn::ChoNgoi* g : b.listHetBai) s += std::to_string(g->ID);
   for (const tlmn::ChoNgoi* g : b.cacGhe) s += " " + std::to_string(g->Tien());
   for (const auto& k : b.cacKhoanTien)
-    s += " " + std::to_string(k.loai) + ":" + std::to_string(k.tra) + ">" + std::to_string(k.nhan) +
-         "=" + std::to_string(k.soTien);
+    s += " " + std::to_string(k.loai) + ":" + std::to_string(k.tra) + ">" + std::to_string(k.nhan) + "=" +
+         std::to_string(k.soTien);
   return s;
 }
 

@@ -52,8 +52,7 @@ std::array<std::int64_t, 4> docChips(const json& args) {
 // card in two hands.
 std::array<GheKetThuc, 4> docGhe(const json& args, const char* ten, bool coCong) {
   const json& v = console::arg(args, ten);
-  if (!v.is_array() || v.size() != 4)
-    throw BadInput(std::string("\"") + ten + "\" must list the four seats");
+  if (!v.is_array() || v.size() != 4) throw BadInput(std::string("\"") + ten + "\" must list the four seats");
   std::array<GheKetThuc, 4> L;
   std::array<bool, 4> da{};
   DanhSachBC tatCa;
