@@ -137,7 +137,13 @@ void PhongChoiTlmn::boTri() {
     mucCuoc->depth = 1;
   }
 
-  // the person's buttons
+  // the person's buttons, with a click
+  for (ui::Button* b : {btDanh, btBo, btDanhNhanh})
+    if (b && b->onClick)
+      b->onClick = [this, f = b->onClick] {
+        BanChoiTlmn::engine.audio().play("click");
+        f();
+      };
   kieuNut(btDanh, "nut_vang", "Phong_Danh", {180, 66}, 28);
   kieuNut(btBo, "nut_xanh", "Phong_Bo", {180, 66}, 28);
   kieuNut(btDanhNhanh, "nut-vang", "Phong_DanhNhanh", {190, 60}, 22);
@@ -339,13 +345,16 @@ void PhongChoiTlmn::xoeBai() {
 // Money labels in the house colours: gains in gold, losses in red, large
 // enough to read on the seats where they are drawn at half size.
 void PhongChoiTlmn::toMauTien() {
-  auto to = [](ui::Node& cha, float co) {
+  auto to = [this](ui::Node& cha, float co) {
     for (auto& c : cha.children())
       if (auto* t = dynamic_cast<TextTien*>(c.get()); t && !t->bold) {
         t->bold = true;
         t->shadow = true;
         t->fontSize = co;
         t->color = t->isAm ? ui::rgb(0xff6b5e) : ui::rgb(0xffe27a);
+        // a popup of play money (it starts below its anchor and rises) fades
+        // out as it goes; the end panel's labels stay
+        if (t->position.y < 0) Behaviour::tweens().fadeTo(*t, 0, 4.0, ui::TweenOptions().easing(ui::Ease::InQuad));
       }
   };
   for (tlmn::ChoNgoi* g : cacGhe)
