@@ -39,8 +39,18 @@ class NguoiThat {
   ui::Node& root() { return canh.current()->root(); }
   const std::string& tenCanh() { return canh.current()->name(); }
   void khung() { canh.frame(0.05); }
-  bool bam(const std::string& nut) {
-    const bool ok = ui::press(root(), nut);
+  // A tap with the pointer at a point of the node (in its own units from its
+  // centre): it must land on that node, not on something drawn over it.
+  bool chamTai(ui::Node& n, ui::Vec2 diem) {
+    const ui::Vec2 p = n.worldTransform().apply(diem);
+    if (ui::hitTest(root(), p) != &n) return false;
+    canh.pointerDown(p);
+    canh.pointerUp(p);
+    return true;
+  }
+  bool bam(const std::string& ten) {
+    ui::Button* b = root().findAs<ui::Button>(ten);
+    const bool ok = b && b->activeInHierarchy() && b->enabled && chamTai(*b, {0, 0});
     khung();
     return ok;
   }
@@ -58,7 +68,11 @@ class NguoiThat {
     for (auto& c : root().find("dsBaiTay")->children()) v.push_back(c.get());
     return v;
   }
-  bool cham(ui::Node& bai) { return ui::press(bai, "NutBai"); }
+  // a card of the hand is tapped on its left edge, the part the next card leaves showing
+  bool cham(ui::Node& bai) {
+    auto* nut = bai.findAs<ui::Button>("NutBai");
+    return nut && chamTai(*nut, {-nut->size.x / 2 + 10, nut->size.y / 4});
+  }
 
   // The person's turn: leading, the lowest card (the game may complete it
   // into a combination); answering, the first card that makes a playable
@@ -84,7 +98,7 @@ class NguoiThat {
         return;
       }
       if (hien("btHuyChon")) {
-        ASSERT_TRUE(ui::press(root(), "btHuyChon"));
+        ASSERT_TRUE(bam("btHuyChon"));
       }
     }
     ASSERT_TRUE(bam("btBo"));
