@@ -70,7 +70,7 @@ SDL_Surface* Fonts::render(const std::string& s, int px, bool bold, int wrapPx, 
 ui::Canvas Fonts::rasterize(const std::string& s, float px, bool bold, ui::Color c) {
   SDL_Surface* surf = render(s, static_cast<int>(px + 0.5f), bold);
   if (!surf) return {};
-  ui::Canvas out(surf->w, surf->h);
+  ui::Canvas out(surf->w, surf->h, 1.0f);
   SDL_LockSurface(surf);
   for (int y = 0; y < surf->h; ++y) {
     const auto* row =

@@ -14,11 +14,11 @@ namespace {
 constexpr SDL_Color kBars{4, 18, 10, 255};
 
 SDL_Texture* upload(SDL_Renderer* r, const ui::Canvas& c, bool linear) {
-  if (c.width() <= 0 || c.height() <= 0) return nullptr;
+  if (c.pixelWidth() <= 0 || c.pixelHeight() <= 0) return nullptr;
   SDL_Texture* t =
-      SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, c.width(), c.height());
+      SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, c.pixelWidth(), c.pixelHeight());
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, c.pixels(), c.width() * 4);
+  SDL_UpdateTexture(t, nullptr, c.pixels(), c.pixelWidth() * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return t;
@@ -71,12 +71,16 @@ const Renderer::SpriteTex* Renderer::sprite(const std::string& name, const ui::A
     SDL_DestroyTexture(it->second.tex);
     sprites_.erase(it);
   }
-  const ui::Canvas c = atlas.render(name);
+  const ui::Canvas c = atlas.render(name, atlasScale_);
   SpriteTex t;
   t.tex = upload(r_, c, linear_);
-  t.opaque = c.width() > 0;
+  t.opaque = c.pixelWidth() > 0;
   t.stamp = entry->stamp;
-  for (std::size_t i = 3; t.opaque && i < static_cast<std::size_t>(c.width()) * c.height() * 4; i += 4)
+  t.pw = c.pixelWidth();
+  t.ph = c.pixelHeight();
+  t.scale = c.scale();
+  for (std::size_t i = 3; t.opaque && i < static_cast<std::size_t>(c.pixelWidth()) * c.pixelHeight() * 4;
+       i += 4)
     t.opaque = c.pixels()[i] == 255;
   auto& slot = sprites_[name] = t;
   return slot.tex ? &slot : nullptr;
@@ -138,14 +142,15 @@ void Renderer::drawSprite(const ui::DrawItem& it, const std::string& name, ui::V
                                : solid                     ? SDL_BLENDMODE_NONE
                                                            : SDL_BLENDMODE_BLEND);
 
-  const bool stretched = std::fabs(dw - e->width) > 0.5f || std::fabs(dh - e->height) > 0.5f;
+  // drawn at another size than the texture's pixels
+  const bool stretched = std::fabs(dw - st->pw) > 0.5f || std::fabs(dh - st->ph) > 0.5f;
   if (e->border > 0 && stretched && std::fabs(angle) < 0.01) {
     // nine-slice: corners keep their size, edges and middle stretch
-    const float b = static_cast<float>(e->border);
+    const float b = static_cast<float>(e->border), bp = b * st->scale;  // in units, in texture pixels
     const float k = std::min({1.0f * s.x * lb_.scale, dw / (2 * b), dh / (2 * b)});
     const float bd = b * k;
-    const float sx[4] = {0, b, e->width - b, static_cast<float>(e->width)};
-    const float sy[4] = {0, b, e->height - b, static_cast<float>(e->height)};
+    const float sx[4] = {0, bp, st->pw - bp, static_cast<float>(st->pw)};
+    const float sy[4] = {0, bp, st->ph - bp, static_cast<float>(st->ph)};
     const float x0 = c.x - dw / 2, y0 = c.y - dh / 2;
     const float dx[4] = {x0, x0 + bd, x0 + dw - bd, x0 + dw};
     const float dy[4] = {y0, y0 + bd, y0 + dh - bd, y0 + dh};
@@ -203,6 +208,14 @@ void Renderer::drawLabel(const ui::DrawItem& it, const ui::Letterbox& lb) {
 void Renderer::draw(ui::Node& root) {
   ++frame_;
   lb_ = letterbox();
+  // on a window larger than the design space the pictures are drawn again at
+  // up to twice the resolution, so they stay sharp
+  const float want = lb_.scale <= 1.0f ? 1.0f : std::min(2.0f, std::ceil(lb_.scale * 2 - 0.01f) / 2);
+  if (want != atlasScale_) {
+    for (auto& [n, t] : sprites_) SDL_DestroyTexture(t.tex);
+    sprites_.clear();
+    atlasScale_ = want;
+  }
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawColor(r_, kBars.r, kBars.g, kBars.b, kBars.a);
   SDL_RenderClear(r_);

@@ -23,6 +23,8 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   // Turns every atlas picture into a texture now (start-up), not on first use.
+  // Pictures are drawn at the resolution the window needs (up to 2x) and drawn
+  // again when the window grows past it.
   void prepareAtlas();
   // Clears the output (bars included) and draws the tree.
   void draw(ui::Node& root);
@@ -47,6 +49,8 @@ class Renderer {
     SDL_Texture* tex = nullptr;
     bool opaque = false;  // every pixel solid: copied without blending when not faded
     int stamp = 0;        // the atlas entry's stamp it was drawn from
+    int pw = 0, ph = 0;   // texture pixels
+    float scale = 1;      // texture pixels a design unit
   };
   const SpriteTex* sprite(const std::string& name, const ui::AtlasEntry*& entry);
   const TextTex* text(const ui::Label& l, int px, int wrapPx);
@@ -62,6 +66,7 @@ class Renderer {
   std::uint64_t frame_ = 0;
   bool linear_ = false;
   bool smooth_ = true;
+  float atlasScale_ = 1;  // resolution the pictures are drawn at
   std::map<std::string, SpriteTex> sprites_;
   std::map<std::string, TextTex> texts_;
 };

@@ -88,9 +88,10 @@ void Window::present() {
 }
 
 void Window::setIcon(const ui::Canvas& c) {
-  if (!window_ || c.width() <= 0) return;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(c.pixels()), c.width(),
-                                                      c.height(), 32, c.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!window_ || c.pixelWidth() <= 0) return;
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(c.pixels()), c.pixelWidth(),
+                                         c.pixelHeight(), 32, c.pixelWidth() * 4, SDL_PIXELFORMAT_RGBA32);
   if (!s) return;
   SDL_SetWindowIcon(window_, s);
   SDL_FreeSurface(s);

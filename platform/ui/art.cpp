@@ -27,11 +27,13 @@ void felt(Canvas& c) {
   c.radialGlow(w / 2, h * 0.42f, std::max(w, h) * 0.42f, withAlpha(shade(kFelt, 1.25f), 150));
   // a faint diagonal lattice woven into the cloth (one pass over the pixels)
   const Color thread = withAlpha(rgb(0xffffff), 9);
-  for (int y = 0; y < c.height(); ++y)
-    for (int x = 0; x < c.width(); ++x) {
-      const int a = ((x - y) % 48 + 48) % 48, b = (x + y) % 48;
-      const int d = std::min({a, 48 - a, b, 48 - b});
-      if (d <= 1) c.blend(x, y, thread, 1.2f - d);
+  const float k = c.scale();
+  const int period = static_cast<int>(std::lround(48 * k));
+  for (int y = 0; y < c.pixelHeight(); ++y)
+    for (int x = 0; x < c.pixelWidth(); ++x) {
+      const int a = ((x - y) % period + period) % period, b = (x + y) % period;
+      const float d = std::min({a, period - a, b, period - b}) / k;
+      if (d <= 1) c.blendPixel(x, y, thread, 1.2f - d);
     }
   c.speckle(7, 0.05f);
 }
@@ -168,18 +170,11 @@ void cardFace(Canvas& c, const std::string& rank, Suit suit) {
   const float ix = rank.size() > 1 ? w * 0.18f : w * 0.17f;
   c.text(rank, ix, h * 0.12f, px, ink, true);
   c.drawSuit(suit, w * 0.17f, h * 0.27f, w * 0.15f, ink);
-  // bottom-right corner index, upside down: draw into its own canvas and turn it
+  // bottom-right corner index, upside down: drawn in its own canvas and turned
   Canvas corner(static_cast<int>(w * 0.34f), static_cast<int>(h * 0.34f));
   corner.text(rank, corner.width() / 2.0f, h * 0.12f, px, ink, true);
   corner.drawSuit(suit, corner.width() / 2.0f, h * 0.27f, w * 0.15f, ink);
-  Canvas turned(corner.width(), corner.height());
-  for (int y = 0; y < corner.height(); ++y)
-    for (int x = 0; x < corner.width(); ++x) {
-      const Color px2 = corner.at(x, y);
-      if (px2.a) turned.blend(corner.width() - 1 - x, corner.height() - 1 - y, px2, 1);
-    }
-  c.draw(turned, static_cast<int>(w - w * 0.17f - corner.width() / 2.0f),
-         static_cast<int>(h - corner.height()));
+  c.draw(corner.turned180(), w - ix - corner.width() / 2.0f, h - corner.height());
   c.drawSuit(suit, w / 2, h / 2 + h * 0.03f, w * 0.46f, ink);
 }
 

@@ -24,9 +24,10 @@ std::vector<std::string> Atlas::names() const {
   return out;
 }
 
-Canvas Atlas::render(const std::string& name) const {
+Canvas Atlas::render(const std::string& name, float scale) const {
   const AtlasEntry* e = find(name);
   if (!e) return {};
+  Canvas::Scale at(scale);  // canvases the art makes inside follow it
   Canvas c(e->width, e->height);
   if (e->draw) e->draw(c);
   return c;

@@ -30,8 +30,9 @@ class Atlas {
   const AtlasEntry* find(const std::string& name) const;
   bool has(const std::string& name) const { return find(name) != nullptr; }
   std::vector<std::string> names() const;
-  // draws the picture into a new canvas of its size (empty canvas when unknown)
-  Canvas render(const std::string& name) const;
+  // draws the picture into a new canvas of its size, at a resolution scale
+  // (2: twice the pixels each way); an empty canvas when unknown
+  Canvas render(const std::string& name, float scale = 1) const;
   // changes on every add; an entry's stamp tells whether a backend's texture
   // of that picture is stale
   int version() const { return version_; }

@@ -51,12 +51,35 @@ float polygon(float px, float py, const std::vector<Vec2>& v) {
 }
 }  // namespace sdf
 
-Canvas::Canvas(int width, int height)
-    : w_(std::max(0, width)), h_(std::max(0, height)), px_(static_cast<std::size_t>(w_) * h_ * 4, 0) {}
+namespace {
+thread_local float drawingScale = 1;
+}
+
+Canvas::Scale::Scale(float s) : previous_(drawingScale) {
+  drawingScale = s > 0 ? s : 1;
+}
+Canvas::Scale::~Scale() {
+  drawingScale = previous_;
+}
+float Canvas::currentScale() {
+  return drawingScale;
+}
+
+Canvas::Canvas(int width, int height) : Canvas(width, height, drawingScale) {}
+
+Canvas::Canvas(int width, int height, float scale)
+    : w_(std::max(0, width)),
+      h_(std::max(0, height)),
+      pw_(static_cast<int>(std::lround(w_ * (scale > 0 ? scale : 1)))),
+      ph_(static_cast<int>(std::lround(h_ * (scale > 0 ? scale : 1)))),
+      s_(scale > 0 ? scale : 1),
+      px_(static_cast<std::size_t>(pw_) * ph_ * 4, 0) {}
 
 Color Canvas::at(int x, int y) const {
   if (x < 0 || y < 0 || x >= w_ || y >= h_) return {0, 0, 0, 0};
-  const std::uint8_t* p = &px_[(static_cast<std::size_t>(y) * w_ + x) * 4];
+  const int px = std::min(pw_ - 1, static_cast<int>((x + 0.5f) * s_));
+  const int py = std::min(ph_ - 1, static_cast<int>((y + 0.5f) * s_));
+  const std::uint8_t* p = &px_[(static_cast<std::size_t>(py) * pw_ + px) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 
@@ -70,10 +93,21 @@ void Canvas::clear(Color c) {
 }
 
 void Canvas::blend(int x, int y, Color c, float coverage) {
-  if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
+  if (s_ == 1) {
+    blendPixel(x, y, c, coverage);
+    return;
+  }
+  const int x0 = static_cast<int>(std::lround(x * s_)), x1 = static_cast<int>(std::lround((x + 1) * s_));
+  const int y0 = static_cast<int>(std::lround(y * s_)), y1 = static_cast<int>(std::lround((y + 1) * s_));
+  for (int py = y0; py < y1; ++py)
+    for (int px = x0; px < x1; ++px) blendPixel(px, py, c, coverage);
+}
+
+void Canvas::blendPixel(int x, int y, Color c, float coverage) {
+  if (x < 0 || y < 0 || x >= pw_ || y >= ph_) return;
   const float sa = c.a / 255.0f * std::clamp(coverage, 0.0f, 1.0f);
   if (sa <= 0) return;
-  std::uint8_t* p = &px_[(static_cast<std::size_t>(y) * w_ + x) * 4];
+  std::uint8_t* p = &px_[(static_cast<std::size_t>(y) * pw_ + x) * 4];
   if (sa >= 0.999f) {  // solid: replaces what is there
     p[0] = c.r;
     p[1] = c.g;
@@ -103,24 +137,27 @@ void Canvas::blend(int x, int y, Color c, float coverage) {
 
 void Canvas::fillDistance(float x0, float y0, float x1, float y1, const std::function<float(float, float)>& f,
                           const Paint& p) {
-  const int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
-  const int iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
-  const int ix1 = std::min(w_, static_cast<int>(std::ceil(x1)) + 1);
-  const int iy1 = std::min(h_, static_cast<int>(std::ceil(y1)) + 1);
-  const float span = std::max(1.0f, y1 - y0);
+  // walk the pixels; the shape is asked in units and its distance turned into pixels
+  const float k = s_, inv = 1 / s_;
+  const int ix0 = std::max(0, static_cast<int>(std::floor(x0 * k)) - 1);
+  const int iy0 = std::max(0, static_cast<int>(std::floor(y0 * k)) - 1);
+  const int ix1 = std::min(pw_, static_cast<int>(std::ceil(x1 * k)) + 1);
+  const int iy1 = std::min(ph_, static_cast<int>(std::ceil(y1 * k)) + 1);
+  const float span = std::max(1.0f * inv, y1 - y0);
   for (int y = iy0; y < iy1; ++y) {
-    const Color c = p.top == p.bottom ? p.top : mix(p.top, p.bottom, (y + 0.5f - y0) / span);
+    const float uy = (y + 0.5f) * inv;
+    const Color c = p.top == p.bottom ? p.top : mix(p.top, p.bottom, (uy - y0) / span);
     for (int x = ix0; x < ix1;) {
-      const float d = f(x + 0.5f, y + 0.5f);
+      const float d = f((x + 0.5f) * inv, uy) * k;
       if (d >= 1.5f) {
         // the distance never shrinks faster than one a pixel: the next ones are outside too
         x += static_cast<int>(d - 0.5f);
       } else if (d <= -1.5f) {
         // and these are all inside
         const int end = std::min(ix1, x + static_cast<int>(-d - 0.5f));
-        for (; x < end; ++x) blend(x, y, c, 1);
+        for (; x < end; ++x) blendPixel(x, y, c, 1);
       } else {
-        if (d < 0.5f) blend(x, y, c, 0.5f - d);
+        if (d < 0.5f) blendPixel(x, y, c, 0.5f - d);
         ++x;
       }
     }
@@ -187,16 +224,19 @@ void Canvas::fillPolygon(const std::vector<Vec2>& pts, const Paint& p) {
 
 void Canvas::radialGlow(float cx, float cy, float r, Color c) {
   if (r <= 0) return;
-  const int x0 = std::max(0, static_cast<int>(cx - r)), x1 = std::min(w_, static_cast<int>(cx + r) + 1);
-  const int y0 = std::max(0, static_cast<int>(cy - r)), y1 = std::min(h_, static_cast<int>(cy + r) + 1);
+  const float k = s_, inv = 1 / s_;
+  const int x0 = std::max(0, static_cast<int>((cx - r) * k)),
+            x1 = std::min(pw_, static_cast<int>((cx + r) * k) + 1);
+  const int y0 = std::max(0, static_cast<int>((cy - r) * k)),
+            y1 = std::min(ph_, static_cast<int>((cy + r) * k) + 1);
   const float r2 = r * r;
   for (int y = y0; y < y1; ++y) {
-    const float dy = y + 0.5f - cy;
+    const float dy = (y + 0.5f) * inv - cy;
     for (int x = x0; x < x1; ++x) {
-      const float dx = x + 0.5f - cx, q = dx * dx + dy * dy;
+      const float dx = (x + 0.5f) * inv - cx, q = dx * dx + dy * dy;
       if (q >= r2) continue;
       const float t = 1 - std::sqrt(q) / r;
-      blend(x, y, c, t * t);
+      blendPixel(x, y, c, t * t);
     }
   }
 }
@@ -255,12 +295,45 @@ void Canvas::speckle(std::uint32_t seed, float strength) {
   }
 }
 
-void Canvas::draw(const Canvas& src, int x, int y, float opacity) {
-  for (int sy = 0; sy < src.h_; ++sy)
-    for (int sx = 0; sx < src.w_; ++sx) {
-      const Color c = src.at(sx, sy);
-      if (c.a) blend(x + sx, y + sy, c, opacity);
+void Canvas::draw(const Canvas& src, float x, float y, float opacity) {
+  const int ox = static_cast<int>(std::lround(x * s_)), oy = static_cast<int>(std::lround(y * s_));
+  if (src.s_ == s_) {
+    for (int sy = 0; sy < src.ph_; ++sy)
+      for (int sx = 0; sx < src.pw_; ++sx) {
+        const std::uint8_t* q = &src.px_[(static_cast<std::size_t>(sy) * src.pw_ + sx) * 4];
+        if (q[3]) blendPixel(ox + sx, oy + sy, {q[0], q[1], q[2], q[3]}, opacity);
+      }
+    return;
+  }
+  // another resolution: each of our pixels takes the source pixel under its middle
+  const int w = static_cast<int>(std::lround(src.w_ * s_)), h = static_cast<int>(std::lround(src.h_ * s_));
+  const float k = src.s_ / s_;
+  for (int py = 0; py < h; ++py)
+    for (int px = 0; px < w; ++px) {
+      const int sx = std::min(src.pw_ - 1, static_cast<int>((px + 0.5f) * k));
+      const int sy = std::min(src.ph_ - 1, static_cast<int>((py + 0.5f) * k));
+      const std::uint8_t* q = &src.px_[(static_cast<std::size_t>(sy) * src.pw_ + sx) * 4];
+      if (q[3]) blendPixel(ox + px, oy + py, {q[0], q[1], q[2], q[3]}, opacity);
     }
+}
+
+Canvas Canvas::turned180() const {
+  Canvas out(w_, h_, s_);
+  for (int y = 0; y < ph_; ++y)
+    for (int x = 0; x < pw_; ++x)
+      std::copy_n(&px_[(static_cast<std::size_t>(y) * pw_ + x) * 4], 4,
+                  &out.px_[(static_cast<std::size_t>(ph_ - 1 - y) * pw_ + (pw_ - 1 - x)) * 4]);
+  return out;
+}
+
+Canvas Canvas::turned90() const {
+  Canvas out(h_, w_, s_);
+  // out is ph_ pixels wide: pixel (x, y) of this goes to (ph_ - 1 - y, x)
+  for (int y = 0; y < ph_; ++y)
+    for (int x = 0; x < pw_; ++x)
+      std::copy_n(&px_[(static_cast<std::size_t>(y) * pw_ + x) * 4], 4,
+                  &out.px_[(static_cast<std::size_t>(x) * out.pw_ + (ph_ - 1 - y)) * 4]);
+  return out;
 }
 
 void Canvas::setTextRaster(TextRaster r) {
@@ -269,11 +342,17 @@ void Canvas::setTextRaster(TextRaster r) {
 
 void Canvas::text(const std::string& s, float x, float y, float px, Color c, bool bold, TextAlign align) {
   if (!rasterSlot() || s.empty()) return;
-  const Canvas t = rasterSlot()(s, px, bold, c);
+  // rastered at our resolution, then taken as a picture of our scale
+  Canvas t = rasterSlot()(s, px * s_, bold, c);
+  if (t.pw_ <= 0) return;
+  t.s_ = s_;
+  t.w_ = static_cast<int>(std::lround(t.pw_ / s_));
+  t.h_ = static_cast<int>(std::lround(t.ph_ / s_));
+  const float tw = t.pw_ / s_, th = t.ph_ / s_;
   float left = x;
-  if (align == TextAlign::Center) left = x - t.width() / 2.0f;
-  if (align == TextAlign::Right) left = x - t.width();
-  draw(t, static_cast<int>(std::lround(left)), static_cast<int>(std::lround(y - t.height() / 2.0f)));
+  if (align == TextAlign::Center) left = x - tw / 2;
+  if (align == TextAlign::Right) left = x - tw;
+  draw(t, std::round(left * s_) / s_, std::round((y - th / 2) * s_) / s_);
 }
 
 }  // namespace platform::ui

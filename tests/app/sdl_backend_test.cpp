@@ -249,3 +249,25 @@ TEST(SdlBackend, AReplacedPictureIsDrawnAgain) {
   EXPECT_EQ(b.pixel(640, 360).r, 0);
 }
 #endif
+
+#ifdef VN_HAVE_SDL
+TEST(SdlBackend, OnABigWindowPicturesAreDrawnAtTwiceTheResolution) {
+  Backend b(2560, 1440);  // the design space at scale 2
+  ASSERT_TRUE(b.window);
+  // red left half, blue right half, split at a unit edge
+  ui::Atlas::instance().add("test_hai_mau", 10, 10, [](ui::Canvas& c) {
+    c.fillRect(0, 0, 5, 10, ui::rgb(0xff0000));
+    c.fillRect(5, 0, 5, 10, ui::rgb(0x0000ff));
+  });
+  ui::Node root("R");
+  root.size = {1280, 720};
+  root.add<ui::Sprite>("O", "test_hai_mau");
+  b.renderer->draw(root);
+  // the picture spans window x 1270..1290; its split at 1280 is sharp: no blended pixel
+  const SDL_Color left = b.pixel(1279, 720), right = b.pixel(1280, 720);
+  EXPECT_EQ(left.r, 255);
+  EXPECT_EQ(left.b, 0);
+  EXPECT_EQ(right.b, 255);
+  EXPECT_EQ(right.r, 0);
+}
+#endif

@@ -97,3 +97,59 @@ TEST(UiAtlas, BuiltInPicturesExistAtTheirSizesAndGamesCanAddMore) {
   EXPECT_EQ(face.at(50, 75).r, 29);  // the big spade pip in the middle, in ink
   EXPECT_EQ(a.render("no_such_picture").width(), 0);
 }
+
+TEST(UiCanvas, AScaledCanvasDrawsTheSameArtWithMorePixels) {
+  ui::Canvas c(50, 40, 2);
+  EXPECT_EQ(c.width(), 50);
+  EXPECT_EQ(c.pixelWidth(), 100);
+  EXPECT_EQ(c.pixelHeight(), 80);
+  c.fillCircle(25, 20, 15, ui::rgb(0xffffff));
+  // the edge is anti-aliased at the pixel, not at the unit
+  int wrong = 0;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 100; ++x) {
+      const float d = std::hypot((x + 0.5f) / 2 - 25, (y + 0.5f) / 2 - 20) * 2 - 30;
+      const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+      wrong += std::abs(c.pixels()[(y * 100 + x) * 4 + 3] - cover * 255) > 1.5f;
+    }
+  EXPECT_EQ(wrong, 0);
+  // unit-wise access: blend fills the unit's 2 x 2 pixels, at() reads it back
+  c.blend(1, 1, ui::rgb(0xff0000), 1);
+  EXPECT_EQ(c.at(1, 1), ui::rgb(0xff0000));
+  for (int i : {2, 3})
+    for (int j : {2, 3}) EXPECT_EQ(c.pixels()[(j * 100 + i) * 4], 255);
+  EXPECT_EQ(c.pixels()[(4 * 100 + 4) * 4 + 3], 0);
+  // turning keeps every pixel
+  const ui::Canvas t = c.turned180();
+  EXPECT_EQ(t.pixels()[((79 - 2) * 100 + (99 - 2)) * 4], 255);
+  const ui::Canvas q = c.turned90();
+  EXPECT_EQ(q.width(), 40);
+  EXPECT_EQ(q.pixelWidth(), 80);
+  // canvases made under a Scale take it; a picture of another scale is resampled
+  {
+    ui::Canvas::Scale at(2);
+    EXPECT_EQ(ui::Canvas(10, 10).pixelWidth(), 20);
+  }
+  EXPECT_EQ(ui::Canvas(10, 10).pixelWidth(), 10);
+  ui::Canvas one(4, 4, 1);
+  one.clear(ui::rgb(0x00ff00));
+  ui::Canvas two(8, 8, 2);
+  two.draw(one, 2, 2);
+  EXPECT_EQ(two.at(3, 3), ui::rgb(0x00ff00));
+  EXPECT_EQ(two.at(1, 1).a, 0);
+  EXPECT_EQ(two.pixels()[(11 * 16 + 11) * 4 + 1], 255);  // unit (5, 5) is pixel (11, 11)
+}
+
+TEST(UiAtlas, PicturesRenderAtAResolutionScale) {
+  ui::art::registerBuiltIns();
+  const ui::Canvas one = ui::Atlas::instance().render("mat_sau", 1);
+  const ui::Canvas two = ui::Atlas::instance().render("mat_sau", 2);
+  EXPECT_EQ(two.width(), one.width());
+  EXPECT_EQ(two.pixelWidth(), 2 * one.pixelWidth());
+  // the same picture: the middle of each unit matches closely
+  int far = 0;
+  for (int y = 0; y < one.height(); ++y)
+    for (int x = 0; x < one.width(); ++x) far += std::abs(one.at(x, y).r - two.at(x, y).r) > 60;
+  EXPECT_LT(far, one.width() * one.height() / 20);
+  EXPECT_EQ(ui::Canvas::currentScale(), 1);  // the scale ends with the render
+}
