@@ -44,8 +44,10 @@ std::string MoPhongTlmn::choiMotVan(std::uint64_t seed) {
   const double t0 = lich.now();
   while (!b.isKetThucVan) {
     if (lich.now() - t0 > GIOI_HAN_GIAY) return "the game did not end within the time bound";
-    lich.advanceToNext(0.1);
-    tuDong_->buoc();
+    // A frame at each timed event (the driver only has work after one), and
+    // one at once after the person's press, as the next frame of the app.
+    lich.advanceToNext(1.0);
+    if (tuDong_->buoc()) lich.advanceToNext(0);
   }
   ++soVan;
   thoiGianAo += lich.now() - t0;

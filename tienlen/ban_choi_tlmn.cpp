@@ -497,32 +497,37 @@ platform::Routine BanChoiTlmn::DanhBai(ChoNgoi& ghe, std::vector<Bai*> views, Tr
   trangThaiVuaDanhBan = tt;
   ++soLanDanh_;
 
-  traBai(*dsDanh);
-  dsDanh->themDsBai(listBaiVuaDanh, true);
-  listBaiVuaDanh = views;
   giaTriVuaDanh_.clear();
   for (const Bai* v : views) giaTriVuaDanh_.push_back(v->giaTri());
   SapXep::SapXepTuNhoDenTo(giaTriVuaDanh_);
-  dsVuaDanh->listBai.clear();
-  dsVuaDanh->listBc.clear();
-
-  for (Bai* v : views) {
-    if (hieuUng)
-      xoay(*v, randomHienThi.range(-60, 60), 0);
-    else
-      v->rotation = 0;
-    v->Chon(false);
-    v->enabledButton(false);
+  for (const Bai* v : views)
     if (v->so >= 1 && v->so <= 13 && v->chat >= 0 && v->chat <= 3) {
       mangCacBaiDaDanh[v->so - 1][v->chat] = 1;
       ++demDanh[v->so - 1][v->chat];
     }
-    dsVuaDanh->themBai(*v, false, true);
-    if (hieuUng) co_await wait(DO_TRE_DANH_LA_BAI);
+
+  if (!hieuUng) {
+    // Without the display the rows stay empty: the views go back to be used
+    // again, and the cards land together after the same time.
+    for (Bai* v : views)
+      if (v->parent() && khoBai_.size() < 64) khoBai_.push_back(v->parent()->detach(*v));
+    listBaiVuaDanh.clear();
+    const double tre = DO_TRE_DANH_LA_BAI * static_cast<double>(views.size());
+    co_await wait(tre);
+  } else {
+    traBai(*dsDanh);
+    dsDanh->themDsBai(listBaiVuaDanh, true);
+    listBaiVuaDanh = views;
+    dsVuaDanh->listBai.clear();
+    dsVuaDanh->listBc.clear();
+    for (Bai* v : views) {
+      xoay(*v, randomHienThi.range(-60, 60), 0);
+      v->Chon(false);
+      v->enabledButton(false);
+      dsVuaDanh->themBai(*v, false, true);
+      co_await wait(DO_TRE_DANH_LA_BAI);
+    }
   }
-  // Without the display the cards land together, after the same time.
-  const double tre = DO_TRE_DANH_LA_BAI * static_cast<double>(views.size());
-  if (!hieuUng) co_await wait(tre);
 
   if (ghe.soBai() > 0) {
     engine.audio().play("danh_bai");
