@@ -254,6 +254,9 @@ void PhongChoiTlmn::boTriGhe() {
       g->denLuot->position = av;
       g->denLuot->size = {124, 124};
       g->denLuot->depth = 1;
+      // the ring breathes while it is the seat's turn
+      Behaviour::tweens().scaleTo(*g->denLuot, {1.08f, 1.08f}, 0.6,
+                                  ui::TweenOptions().easing(ui::Ease::InOutQuad).pingPong());
     }
     if (g->goCong) {
       g->goCong->position = {av.x, av.y - 36};

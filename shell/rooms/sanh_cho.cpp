@@ -230,6 +230,13 @@ bool SanhCho::onBack() {
 
 void SanhCho::moChonCuoc(LoaiGame loai) {
   engine().audio().play("click");
+  static const char* NUT[] = {"", "btPhom", "btTienLen", "btChan", "btSamLoc"};
+  if (auto* o = root().find(NUT[static_cast<int>(loai)])) {  // the tile nods
+    tweens().stopAll(*o);
+    o->scale = {1, 1};
+    o->alpha = 1;
+    tweens().scaleTo(*o, {1.05f, 1.05f}, 0.09, ui::TweenOptions().pingPong(2));
+  }
   chonCuoc->capNhatMucCuoc(loai);
 }
 
