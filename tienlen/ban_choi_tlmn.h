@@ -78,7 +78,7 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   ChoNgoi* nhatVanTruoc = nullptr;  // first out in the last game ended by play; kept across games
   ChoNgoi* nguoiDanhTruoc = nullptr;
   ChoNgoi* nguoiDangDanh = nullptr;
-  std::vector<Bai*> listBaiVuaDanh;  // the play on the table (views)
+  std::vector<Bai*> listBaiVuaDanh;  // the play on the table (views; none when hieuUng is off)
   TrangThaiDanh trangThaiVuaDanhBan;
   std::vector<ChoNgoi*> listHetBai;  // finishing order
   std::int32_t iDiemTrat = 0;
@@ -112,8 +112,9 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   // Called when a seat's turn comes (its turn marker goes on).
   std::function<void(ChoNgoi&)> khiDenLuot;
 
-  // Display steps (card rotations, money popups) animated; off for fast
-  // headless runs, where only the game's own timing remains.
+  // Display steps (card rotations, money popups, dealt backs, the played-card
+  // rows) on; off for fast headless runs, where only the game's own timing
+  // remains and the games are the same.
   bool hieuUng = true;
 
   // ---- parts on screen
