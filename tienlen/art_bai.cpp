@@ -89,7 +89,7 @@ void goc(Canvas& c, int so, int chat) {
   const Color ink = mauChat(chat);
   const std::string chu = chuHang(so);
   Canvas g(44, 84);
-  const float px = chu.size() > 1 ? 34.0f : 40.0f;
+  const float px = chu.size() > 1 ? 30.0f : 40.0f;
   g.text(chu, 22, 22, px, ink, true);
   g.drawSuit(chatVe(chat), 22, 56, 26, ink);
   c.draw(g, 4, 4);
@@ -121,8 +121,9 @@ std::vector<ViTri> soDo(int n) {
 
 void matSo(Canvas& c, int giaTri, int chat) {
   const float w = c.width(), h = c.height();
-  const float x0 = w / 2, dx = w * 0.18f, y0 = h * 0.2f, y1 = h * 0.8f;
-  const float cao = giaTri >= 9 ? 30 : 34;
+  // the columns of 9 and 10 stay clear of the wider corner index
+  const float x0 = w / 2, dx = w * (giaTri >= 9 ? 0.16f : 0.18f), y0 = h * 0.2f, y1 = h * 0.8f;
+  const float cao = giaTri >= 9 ? 27 : 34;
   for (const ViTri& v : soDo(giaTri)) {
     const float y = y0 + (y1 - y0) * v.y;
     pip(c, chat, x0 + v.x * dx, y, cao, v.y > 0.55f);
@@ -197,11 +198,11 @@ void nuaNguoi(Canvas& c, int so, int chat) {
     c.fillCircle(cx - 30, h * 0.68f, 2.5f, rgb(0xffffff));
   } else {  // the jack's cap with a feather
     c.fillEllipse(cx + 2, h * 0.27f, 18, 7, ao2);
-    c.fillPolygon({{cx + 12, h * 0.25f}, {cx + 34, h * 0.06f}, {cx + 30, h * 0.16f}, {cx + 16, h * 0.28f}},
+    c.fillPolygon({{cx - 12, h * 0.25f}, {cx - 30, h * 0.06f}, {cx - 26, h * 0.16f}, {cx - 16, h * 0.28f}},
                   rgb(0x2e8b57));
   }
-  // the suit beside the head
-  c.drawSuit(chatVe(chat), w * 0.16f, h * 0.2f, 20, mauChat(chat));
+  // the suit beside the head, on the side away from the corner index
+  c.drawSuit(chatVe(chat), w * 0.84f, h * 0.2f, 20, mauChat(chat));
 }
 
 void matNguoi(Canvas& c, int so, int chat) {
