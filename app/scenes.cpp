@@ -4,7 +4,9 @@
 
 namespace app {
 
-void registerScenes(platform::ui::SceneManager& scenes) { shell::dangKyCanh(scenes); }
+void registerScenes(platform::ui::SceneManager& scenes) {
+  shell::dangKyCanh(scenes);
+}
 
 void useEngineTexts(platform::Engine& engine) {
   platform::ui::Label::setLookup([&engine](const std::string& key, const std::vector<std::string>& args) {

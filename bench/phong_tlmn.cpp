@@ -64,7 +64,8 @@ void BM_PhongTlmnMotKhung(benchmark::State& state) {
     if (phong && phong->ktVan->nutVanMoi->activeInHierarchy()) phong->ktVan->nutVanMoi->click();
     state.ResumeTiming();
   }
-  if (const char* shot = std::getenv("VN_BENCH_SHOT")) platform::sdl::savePng(window->renderer(), shot, error);
+  if (const char* shot = std::getenv("VN_BENCH_SHOT"))
+    platform::sdl::savePng(window->renderer(), shot, error);
   state.counters["sprites"] = static_cast<double>(sprites);
   state.counters["update_ms"] = capNhat / static_cast<double>(state.iterations());
   state.counters["draw_ms"] = ve / static_cast<double>(state.iterations());

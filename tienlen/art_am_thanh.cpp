@@ -99,7 +99,9 @@ std::vector<double> thua() {
 
 }  // namespace
 
-std::vector<std::string> tenAmThanh() { return {"danh_bai", "thang", "thua"}; }
+std::vector<std::string> tenAmThanh() {
+  return {"danh_bai", "thang", "thua"};
+}
 
 std::vector<std::uint8_t> taoAmThanh(const std::string& ten) {
   if (ten == "danh_bai") return wav(danhBai());

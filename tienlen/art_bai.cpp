@@ -32,15 +32,21 @@ Color sang(Color c, float k) {
   };
   return {ch(c.r), ch(c.g), ch(c.b), c.a};
 }
-Color trong(Color c, std::uint8_t a) { return {c.r, c.g, c.b, a}; }
+Color trong(Color c, std::uint8_t a) {
+  return {c.r, c.g, c.b, a};
+}
 
 // suit codes of the game: 0 spades, 1 clubs, 2 diamonds, 3 hearts
 Suit chatVe(int chat) {
   static const Suit s[] = {Suit::Spade, Suit::Club, Suit::Diamond, Suit::Heart};
   return s[std::clamp(chat, 0, 3)];
 }
-bool laDo(int chat) { return chat == 2 || chat == 3; }
-Color mauChat(int chat) { return laDo(chat) ? kDo : kDen; }
+bool laDo(int chat) {
+  return chat == 2 || chat == 3;
+}
+Color mauChat(int chat) {
+  return laDo(chat) ? kDo : kDen;
+}
 
 // draws src turned half a turn, its top-left at (x, y)
 void veNguoc(Canvas& dst, const Canvas& src, int x, int y) {
@@ -76,7 +82,9 @@ void pip(Canvas& c, int chat, float cx, float cy, float h, bool nguoc) {
   veNguoc(c, p, static_cast<int>(cx - s / 2.0f), static_cast<int>(cy - s / 2.0f));
 }
 
-std::string chuHang(int so) { return TaoBai::chuSo(so); }
+std::string chuHang(int so) {
+  return TaoBai::chuSo(so);
+}
 
 void nenBai(Canvas& c) {
   const float w = c.width(), h = c.height();
@@ -102,19 +110,26 @@ struct ViTri {
 };
 std::vector<ViTri> soDo(int n) {
   switch (n) {
-    case 2: return {{0, 0}, {0, 1}};
-    case 3: return {{0, 0}, {0, 0.5f}, {0, 1}};
-    case 4: return {{-1, 0}, {1, 0}, {-1, 1}, {1, 1}};
-    case 5: return {{-1, 0}, {1, 0}, {0, 0.5f}, {-1, 1}, {1, 1}};
-    case 6: return {{-1, 0}, {1, 0}, {-1, 0.5f}, {1, 0.5f}, {-1, 1}, {1, 1}};
-    case 7: return {{-1, 0}, {1, 0}, {0, 0.25f}, {-1, 0.5f}, {1, 0.5f}, {-1, 1}, {1, 1}};
-    case 8: return {{-1, 0}, {1, 0}, {0, 0.25f}, {-1, 0.5f}, {1, 0.5f}, {0, 0.75f}, {-1, 1}, {1, 1}};
+    case 2:
+      return {{0, 0}, {0, 1}};
+    case 3:
+      return {{0, 0}, {0, 0.5f}, {0, 1}};
+    case 4:
+      return {{-1, 0}, {1, 0}, {-1, 1}, {1, 1}};
+    case 5:
+      return {{-1, 0}, {1, 0}, {0, 0.5f}, {-1, 1}, {1, 1}};
+    case 6:
+      return {{-1, 0}, {1, 0}, {-1, 0.5f}, {1, 0.5f}, {-1, 1}, {1, 1}};
+    case 7:
+      return {{-1, 0}, {1, 0}, {0, 0.25f}, {-1, 0.5f}, {1, 0.5f}, {-1, 1}, {1, 1}};
+    case 8:
+      return {{-1, 0}, {1, 0}, {0, 0.25f}, {-1, 0.5f}, {1, 0.5f}, {0, 0.75f}, {-1, 1}, {1, 1}};
     case 9:
-      return {{-1, 0}, {1, 0}, {-1, 1 / 3.0f}, {1, 1 / 3.0f}, {0, 0.5f},
-              {-1, 2 / 3.0f}, {1, 2 / 3.0f}, {-1, 1}, {1, 1}};
+      return {{-1, 0},        {1, 0},        {-1, 1 / 3.0f}, {1, 1 / 3.0f}, {0, 0.5f},
+              {-1, 2 / 3.0f}, {1, 2 / 3.0f}, {-1, 1},        {1, 1}};
     case 10:
-      return {{-1, 0}, {1, 0}, {0, 1 / 6.0f}, {-1, 1 / 3.0f}, {1, 1 / 3.0f},
-              {-1, 2 / 3.0f}, {1, 2 / 3.0f}, {0, 5 / 6.0f}, {-1, 1}, {1, 1}};
+      return {{-1, 0},        {1, 0},        {0, 1 / 6.0f}, {-1, 1 / 3.0f}, {1, 1 / 3.0f},
+              {-1, 2 / 3.0f}, {1, 2 / 3.0f}, {0, 5 / 6.0f}, {-1, 1},        {1, 1}};
   }
   return {};
 }
@@ -158,11 +173,19 @@ void nuaNguoi(Canvas& c, int so, int chat) {
   const Color ao2 = red ? rgb(0x1f3a78) : rgb(0xc62828);
   const Color toc = so == 10 ? rgb(0x5a2f14) : so == 11 ? rgb(0xd9d2c0) : rgb(0x2b1a0e);
   // robe: wide shoulders down to the middle, a contrasting sash and gold trim
-  c.fillPolygon({{cx - 46, h}, {cx - 40, h * 0.62f}, {cx - 18, h * 0.52f}, {cx + 18, h * 0.52f},
-                 {cx + 40, h * 0.62f}, {cx + 46, h}},
+  c.fillPolygon({{cx - 46, h},
+                 {cx - 40, h * 0.62f},
+                 {cx - 18, h * 0.52f},
+                 {cx + 18, h * 0.52f},
+                 {cx + 40, h * 0.62f},
+                 {cx + 46, h}},
                 Paint(sang(ao, 1.15f), sang(ao, 0.8f)));
   c.fillPolygon({{cx - 30, h}, {cx - 8, h * 0.55f}, {cx + 4, h * 0.55f}, {cx - 16, h}}, ao2);
-  c.fillPolygon({{cx - 18, h * 0.52f}, {cx, h * 0.66f}, {cx + 18, h * 0.52f}, {cx + 12, h * 0.5f}, {cx, h * 0.58f},
+  c.fillPolygon({{cx - 18, h * 0.52f},
+                 {cx, h * 0.66f},
+                 {cx + 18, h * 0.52f},
+                 {cx + 12, h * 0.5f},
+                 {cx, h * 0.58f},
                  {cx - 12, h * 0.5f}},
                 kVang);
   for (int i = 0; i < 3; ++i) c.fillCircle(cx + 22, h * 0.7f + i * 9, 2.2f, kVang);
@@ -175,7 +198,11 @@ void nuaNguoi(Canvas& c, int so, int chat) {
   c.fillCircle(cx + 5, h * 0.39f, 1.6f, kDen);
   c.fillEllipse(cx, h * 0.47f, 4, 1.6f, rgb(0xb2453a));
   if (so == 11) {  // the king's beard
-    c.fillPolygon({{cx - 13, h * 0.43f}, {cx + 13, h * 0.43f}, {cx + 9, h * 0.55f}, {cx, h * 0.6f}, {cx - 9, h * 0.55f}},
+    c.fillPolygon({{cx - 13, h * 0.43f},
+                   {cx + 13, h * 0.43f},
+                   {cx + 9, h * 0.55f},
+                   {cx, h * 0.6f},
+                   {cx - 9, h * 0.55f}},
                   toc);
     c.fillEllipse(cx, h * 0.47f, 4, 1.6f, rgb(0x8a3a30));
   }
@@ -219,14 +246,20 @@ void matNguoi(Canvas& c, int so, int chat) {
 
 void matBai(Canvas& c, int so, int chat) {
   nenBai(c);
-  if (so >= 1 && so <= 8) matSo(c, so + 2, chat);
-  else if (so >= 9 && so <= 11) matNguoi(c, so, chat);
-  else if (so == 12) matAt(c, chat);
-  else if (so == 13) matHai(c, chat);
+  if (so >= 1 && so <= 8)
+    matSo(c, so + 2, chat);
+  else if (so >= 9 && so <= 11)
+    matNguoi(c, so, chat);
+  else if (so == 12)
+    matAt(c, chat);
+  else if (so == 13)
+    matHai(c, chat);
   goc(c, so, chat);
 }
 
-void matSau(Canvas& c) { art::cardBack(c, rgb(0xb3261e), rgb(0xffd2c2)); }
+void matSau(Canvas& c) {
+  art::cardBack(c, rgb(0xb3261e), rgb(0xffd2c2));
+}
 
 // a small fanned pile of backs: the face-down hand of a computer seat
 void tayUp(Canvas& c) {
@@ -234,7 +267,8 @@ void tayUp(Canvas& c) {
   Canvas mot(80, 112);
   matSau(mot);
   for (int i = 0; i < 3; ++i) {
-    const int x = static_cast<int>(w / 2 - 40 + (i - 1) * 14), y = static_cast<int>(h / 2 - 56 + std::abs(i - 1) * 3);
+    const int x = static_cast<int>(w / 2 - 40 + (i - 1) * 14),
+              y = static_cast<int>(h / 2 - 56 + std::abs(i - 1) * 3);
     c.fillRoundRect(x + 2, y + 4, 80, 112, 8, trong(rgb(0x000000), 60));
     c.draw(mot, x, y);
   }
@@ -295,16 +329,16 @@ void dangKyHinhBai() {
   if (a.has("thang-trang")) return;
   for (int so = 1; so <= 13; ++so)
     for (int chat = 0; chat < 4; ++chat) {
-      a.add(Bai::sName(so, chat), RONG_HINH_BAI, CAO_HINH_BAI, [so, chat](Canvas& c) { matBai(c, so, chat); });
+      a.add(Bai::sName(so, chat), RONG_HINH_BAI, CAO_HINH_BAI,
+            [so, chat](Canvas& c) { matBai(c, so, chat); });
       a.add(TaoBai::kyHieuSo(so, chat), 40, 40, [so, chat](Canvas& c) {
         c.text(chuHang(so), 20, 20, chuHang(so).size() > 1 ? 28 : 34, mauChat(chat), true);
       });
     }
   for (int chat = 0; chat < 4; ++chat) {
     a.add(Bai::tenChat(chat), 26, 26, [chat](Canvas& c) { chatNgang(c, chat); });
-    a.add("card-" + TaoBai::tenChat(chat), 60, 60, [chat](Canvas& c) {
-      c.drawSuit(chatVe(chat), 30, 30, 52, mauChat(chat));
-    });
+    a.add("card-" + TaoBai::tenChat(chat), 60, 60,
+          [chat](Canvas& c) { c.drawSuit(chatVe(chat), 30, 30, 52, mauChat(chat)); });
     for (int so = 9; so <= 11; ++so)
       if (!a.has(TaoBai::hinhGiua(so, chat)))
         a.add(TaoBai::hinhGiua(so, chat), 92, 176, [so, chat](Canvas& c) {

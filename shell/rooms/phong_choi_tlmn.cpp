@@ -1,8 +1,8 @@
 #include "shell/rooms/phong_choi_tlmn.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/log.h"
@@ -31,7 +31,8 @@ float doRong(const std::string& s, float px) {
   return n * px * 0.52f;
 }
 
-ui::Button& nutTron(ui::Node& cha, const std::string& ten, const char* chu, ui::Vec2 viTri, const char* hinh) {
+ui::Button& nutTron(ui::Node& cha, const std::string& ten, const char* chu, ui::Vec2 viTri,
+                    const char* hinh) {
   auto& b = cha.add<ui::Button>(ten, hinh, ui::Vec2{68, 68});
   b.anchor = viTri.x > 0 ? ui::anchor::kTopLeft : ui::anchor::kTopRight;
   b.position = viTri;
@@ -210,16 +211,32 @@ void PhongChoiTlmn::boTriGhe() {
   for (tlmn::ChoNgoi* g : cacGhe) {
     if (!g->goc) continue;
     // the side seats a little in from the edges
-    if (g->goc->parent() && (g->ID == 1 || g->ID == 3)) g->goc->parent()->position.x = g->ID == 1 ? 540.0f : -540.0f;
+    if (g->goc->parent() && (g->ID == 1 || g->ID == 3))
+      g->goc->parent()->position.x = g->ID == 1 ? 540.0f : -540.0f;
     const bool ngang = g->ID == 2;  // the top seat is laid out across
     // where the avatar sits in the seat, and the face-down hand beside it
     ui::Vec2 av{0, 62}, ten{0, 8}, tien{0, -18}, tay{0, 0};
     ui::Align canh = ui::Align::Center;
     switch (g->ID) {
-      case 0: av = {-575, 30}; ten = {-523, 46}; tien = {-523, 14}; canh = ui::Align::Left; break;
-      case 1: tay = {-118, -4}; break;
-      case 2: av = {-200, 0}; ten = {-148, 16}; tien = {-148, -14}; tay = {110, 0}; canh = ui::Align::Left; break;
-      case 3: tay = {118, -4}; break;
+      case 0:
+        av = {-575, 30};
+        ten = {-523, 46};
+        tien = {-523, 14};
+        canh = ui::Align::Left;
+        break;
+      case 1:
+        tay = {-118, -4};
+        break;
+      case 2:
+        av = {-200, 0};
+        ten = {-148, 16};
+        tien = {-148, -14};
+        tay = {110, 0};
+        canh = ui::Align::Left;
+        break;
+      case 3:
+        tay = {118, -4};
+        break;
     }
     auto& khung = g->goc->add<ui::Sprite>("khungTen", "bang_toi");
     khung.size = ngang || g->ID == 0 ? ui::Vec2{210, 70} : ui::Vec2{150, 64};
@@ -235,8 +252,10 @@ void PhongChoiTlmn::boTriGhe() {
     // their labels and in the table's messages alike
     if (g->isMay) g->Ten = BanChoiTlmn::engine.text().format("Phong_TenMay", {std::to_string(g->ID)});
     auto& chuTen = g->goc->add<ui::Label>("ten", g->Ten, 20);
-    if (g->ID == 0) chuTen.setKey("ThongTin_Ten");
-    else chuTen.setKey("Phong_TenMay", {std::to_string(g->ID)});
+    if (g->ID == 0)
+      chuTen.setKey("ThongTin_Ten");
+    else
+      chuTen.setKey("Phong_TenMay", {std::to_string(g->ID)});
     chuTen.position = ten;
     chuTen.align = canh;
     chuTen.bold = true;
@@ -357,7 +376,8 @@ void PhongChoiTlmn::toMauTien() {
         t->color = t->isAm ? ui::rgb(0xff6b5e) : ui::rgb(0xffe27a);
         // a popup of play money (it starts below its anchor and rises) fades
         // out as it goes; the end panel's labels stay
-        if (t->position.y < 0) Behaviour::tweens().fadeTo(*t, 0, 4.0, ui::TweenOptions().easing(ui::Ease::InQuad));
+        if (t->position.y < 0)
+          Behaviour::tweens().fadeTo(*t, 0, 4.0, ui::TweenOptions().easing(ui::Ease::InQuad));
       }
   };
   for (tlmn::ChoNgoi* g : cacGhe)
@@ -377,9 +397,11 @@ void PhongChoiTlmn::update(double) {
   if (btChiaLai) btChiaLai->enabled = coTheChiaLai();
   if (manTamDung_) manTamDung_->active = isPause;
   if (nenThongBao_ && thongBaoLabel && thongBaoLabel->active)
-    nenThongBao_->size.x = std::clamp(doRong(thongBaoLabel->text, thongBaoLabel->fontSize) + 60, 360.0f, 1120.0f);
+    nenThongBao_->size.x =
+        std::clamp(doRong(thongBaoLabel->text, thongBaoLabel->fontSize) + 60, 360.0f, 1120.0f);
   if (hangNguoi_ && ktVan) {
-    static const char* KEY[] = {"", "KetThuc_Nhat", "KetThuc_Nhi", "KetThuc_Ba", "KetThuc_Bet", "KetThuc_ThangTrang"};
+    static const char* KEY[] = {"",           "KetThuc_Nhat", "KetThuc_Nhi",
+                                "KetThuc_Ba", "KetThuc_Bet",  "KetThuc_ThangTrang"};
     const int h = static_cast<int>(ktVan->phanXuCuoi.hang[0]);
     if (h > 0 && h < 6 && hangNguoi_->key() != KEY[h]) hangNguoi_->setKey(KEY[h]);
     hangNguoi_->active = h > 0 && h < 6;
@@ -400,8 +422,10 @@ bool PhongChoiTlmn::onBack() {
 void PhongChoiTlmn::onClickBack() {
   platform::Engine& e = BanChoiTlmn::engine;
   if (!bThoat) {
-    if (isKetThucVan) hienThongBao(e.text().get("ThongBao_NhanLai"), 2);
-    else hienThongBao(e.text().get("ThongBao_ThoatMatTien"), 3);
+    if (isKetThucVan)
+      hienThongBao(e.text().get("ThongBao_NhanLai"), 2);
+    else
+      hienThongBao(e.text().get("ThongBao_ThoatMatTien"), 3);
     bThoat = true;
     cancelInvoke("huyThoat");
     invoke("huyThoat", 3, [this] { huyThoat(); });
@@ -430,12 +454,16 @@ void PhongChoiTlmn::onClickChialai() {
   ktVan->an();
 }
 
-void PhongChoiTlmn::onClickSetUp() { caiDat->mo(); }
+void PhongChoiTlmn::onClickSetUp() {
+  caiDat->mo();
+}
 
 void PhongChoiTlmn::onClick5Sao() {
   const std::string& trang = CaiDatTrienKhai::hienTai().storePage;
-  if (trang.empty()) platform::log::error("rating: no store page is configured");
-  else BanChoiTlmn::engine.urls().open(trang);
+  if (trang.empty())
+    platform::log::error("rating: no store page is configured");
+  else
+    BanChoiTlmn::engine.urls().open(trang);
 }
 
 std::string PhongChoiTlmn::MyEscapeURL(std::string_view url) {
@@ -455,8 +483,10 @@ std::string PhongChoiTlmn::MyEscapeURL(std::string_view url) {
 std::string PhongChoiTlmn::diaChiGopY(const std::string& mail, const std::string& nenTang,
                                       const std::string& phienBan) {
   std::string heDieuHanh = " " + nenTang + " v";
-  if (nenTang == "Android") heDieuHanh = " Android v";
-  else if (nenTang == "iPhone" || nenTang == "IOS") heDieuHanh = " IOS v";
+  if (nenTang == "Android")
+    heDieuHanh = " Android v";
+  else if (nenTang == "iPhone" || nenTang == "IOS")
+    heDieuHanh = " IOS v";
   const std::string tieuDe = "Góp ý game vncards tlmn " + heDieuHanh + phienBan;
   const std::string noiDung = "(Bạn mô tả lỗi rõ ràng, có ảnh chụp màn hình.)";
   return "mailto:" + mail + "?subject=" + MyEscapeURL(tieuDe) + "&body=" + MyEscapeURL(noiDung);
@@ -481,7 +511,8 @@ void PhongChoiTlmn::onXemVideo() {
 
 void PhongChoiTlmn::nhanThuong() {
   nguoiChoi.Tien(std::max<std::int64_t>(tlmn::KetThucVan::cong(nguoiChoi.Tien(), tienThang), 0));
-  hienThongBao(BanChoiTlmn::engine.text().format("ThongBao_NhanQua", {HamVeString::sTien(tienThang, false)}), 5);
+  hienThongBao(BanChoiTlmn::engine.text().format("ThongBao_NhanQua", {HamVeString::sTien(tienThang, false)}),
+               5);
 }
 
 void PhongChoiTlmn::capNhatNut() {
@@ -494,7 +525,9 @@ void PhongChoiTlmn::tamDungPhong() {
   BanChoiTlmn::engine.scheduler().stop(coroutimeLoadXml);
 }
 
-void PhongChoiTlmn::tiepTucPhong() { tiepTuc(); }
+void PhongChoiTlmn::tiepTucPhong() {
+  tiepTuc();
+}
 
 void PhongChoiTlmn::batTuDong() {
   if (!tuDong_) tuDong_ = std::make_unique<tlmn::NguoiChoiTuDong>(*this, BanChoiTlmn::engine.nextSeed());

@@ -62,7 +62,8 @@ class PhongChoiTlmn : public tlmn::BanChoiTlmn, public platform::ui::Behaviour {
   // URL-escapes text, spaces as %20.
   static std::string MyEscapeURL(std::string_view url);
   // The feedback mail address for a recipient, platform and version.
-  static std::string diaChiGopY(const std::string& mail, const std::string& nenTang, const std::string& phienBan);
+  static std::string diaChiGopY(const std::string& mail, const std::string& nenTang,
+                                const std::string& phienBan);
 
   platform::ui::Button* goBack = nullptr;
   platform::ui::Button* goSetting = nullptr;

@@ -43,7 +43,9 @@ Popup::Popup(std::string name) : ui::Node(std::move(name)) {
   onStart();
 }
 
-void Popup::onStart() { addinfoButtomKey("Popup_ok", "Popup_no"); }
+void Popup::onStart() {
+  addinfoButtomKey("Popup_ok", "Popup_no");
+}
 
 void Popup::addInfo(const std::string& strMsg, const std::string& strTitle) {
   lblMsg->setText(strMsg);
@@ -75,8 +77,12 @@ void Popup::noClick() {
   close();
 }
 
-void Popup::mo() { active = true; }
+void Popup::mo() {
+  active = true;
+}
 
-void Popup::close() { active = false; }
+void Popup::close() {
+  active = false;
+}
 
 }  // namespace shell

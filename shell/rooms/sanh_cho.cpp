@@ -27,7 +27,8 @@ int ngayTrongNam() {
   return tm.tm_yday + 1;
 }
 
-ui::Button& nutTren(ui::Node& thanh, const std::string& ten, const char* hinh, const char* key, float x, float rong) {
+ui::Button& nutTren(ui::Node& thanh, const std::string& ten, const char* hinh, const char* key, float x,
+                    float rong) {
   auto& b = thanh.add<ui::Button>(ten, hinh, ui::Vec2{rong, 62});
   b.anchor = ui::anchor::kRight;
   b.position = {x, 2};
@@ -161,7 +162,8 @@ void SanhCho::start() {
   apDungNgonNgu(e);
   e.audio().setVolume(e.store().getInt(HangSo::KEY_TIENG, 1) == 1 ? 1 : 0);
   // 3: the day of the first start
-  if (e.store().getInt(HangSo::KEY_BAT_DAU_CHOI, 0) == 0) e.store().setInt(HangSo::KEY_BAT_DAU_CHOI, ngayTrongNam());
+  if (e.store().getInt(HangSo::KEY_BAT_DAU_CHOI, 0) == 0)
+    e.store().setInt(HangSo::KEY_BAT_DAU_CHOI, ngayTrongNam());
   // 4: this scene's toast is the program's
   if (thongBao) thongBao->lamThongBaoChung();
   // remote values: refreshed now and after every fetch while the lobby is up
@@ -220,11 +222,16 @@ void SanhCho::batNutGame() {
 
 bool SanhCho::onBack() {
   // an open panel closes first; the lobby itself takes the back key as exit
-  if (popupXoa->active) popupXoa->noClick();
-  else if (popup->active) popup->noClick();
-  else if (caiDat->active) caiDat->onClickClose();
-  else if (chonCuoc->active) chonCuoc->onClickClose();
-  else onClickThoat();
+  if (popupXoa->active)
+    popupXoa->noClick();
+  else if (popup->active)
+    popup->noClick();
+  else if (caiDat->active)
+    caiDat->onClickClose();
+  else if (chonCuoc->active)
+    chonCuoc->onClickClose();
+  else
+    onClickThoat();
   return true;
 }
 
@@ -240,10 +247,18 @@ void SanhCho::moChonCuoc(LoaiGame loai) {
   chonCuoc->capNhatMucCuoc(loai);
 }
 
-void SanhCho::onClickTienLen() { moChonCuoc(LoaiGame::TIENLEN); }
-void SanhCho::onClickSamLoc() { moChonCuoc(LoaiGame::SAMLOC); }
-void SanhCho::onClickPhom() { moChonCuoc(LoaiGame::PHOM); }
-void SanhCho::onClickPlayNow() { moChonCuoc(LoaiGame::PHOM); }
+void SanhCho::onClickTienLen() {
+  moChonCuoc(LoaiGame::TIENLEN);
+}
+void SanhCho::onClickSamLoc() {
+  moChonCuoc(LoaiGame::SAMLOC);
+}
+void SanhCho::onClickPhom() {
+  moChonCuoc(LoaiGame::PHOM);
+}
+void SanhCho::onClickPlayNow() {
+  moChonCuoc(LoaiGame::PHOM);
+}
 
 void SanhCho::onClickChan() {
   engine().ads().hideBanner();
@@ -306,11 +321,15 @@ void SanhCho::hienRate() {
 
 void SanhCho::rategame() {
   const std::string& trang = CaiDatTrienKhai::hienTai().storePage;
-  if (trang.empty()) platform::log::error("rating: no store page is configured");
-  else engine().urls().open(trang);
+  if (trang.empty())
+    platform::log::error("rating: no store page is configured");
+  else
+    engine().urls().open(trang);
   engine().store().setInt(HangSo::KEY_DAT_RATE, 1);
 }
 
-void SanhCho::Notshow() { engine().store().setInt(HangSo::KEY_DAT_RATE, 1); }
+void SanhCho::Notshow() {
+  engine().store().setInt(HangSo::KEY_DAT_RATE, 1);
+}
 
 }  // namespace shell

@@ -94,7 +94,9 @@ void BangCaiDat::mo() {
   active = true;
 }
 
-void BangCaiDat::onClickClose() { active = false; }
+void BangCaiDat::onClickClose() {
+  active = false;
+}
 
 void BangCaiDat::showNgonNgu() {
   const bool en = ngonngu == HangSo::ENGLISH;
@@ -121,7 +123,9 @@ void BangCaiDat::playButtom(bool show) {
   if (btDanh && btBo) datViTriNut(btDanh, btBo, show);
 }
 
-void BangCaiDat::amThanh(bool show) { engine_.audio().setVolume(show ? 1 : 0); }
+void BangCaiDat::amThanh(bool show) {
+  engine_.audio().setVolume(show ? 1 : 0);
+}
 
 // ---- the lobby's panel ----
 
@@ -140,7 +144,8 @@ Setting::Setting(std::string name, platform::Engine& engine, bool sanhCho, Thong
   chu.align = ui::Align::Left;
   chu.position = {-380, -80};
   for (int n = 1; n <= 5; ++n) {
-    auto& b = noiDung_->add<ui::Button>("avata" + std::to_string(n), "avata" + std::to_string(n), ui::Vec2{92, 92});
+    auto& b =
+        noiDung_->add<ui::Button>("avata" + std::to_string(n), "avata" + std::to_string(n), ui::Vec2{92, 92});
     b.position = {-110.0f + (n - 1) * 112.0f, -80};
     b.onClick = [this, n] { avataClick(n); };
   }
@@ -178,7 +183,8 @@ void Setting::danhDauAvata(std::int32_t n) {
 
 // ---- the table's panel ----
 
-Settingtlmn::Settingtlmn(std::string name, platform::Engine& engine) : BangCaiDat(std::move(name), engine, 420) {
+Settingtlmn::Settingtlmn(std::string name, platform::Engine& engine)
+    : BangCaiDat(std::move(name), engine, 420) {
   chbDung = &themO("chbDung", {-200, 80});
   chbTieng = &themO("chbTieng", {200, 80});
   chbPlaybutton = &themO("chbPlaybutton", {0, 0});

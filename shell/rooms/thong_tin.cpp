@@ -47,9 +47,13 @@ void ThongTin::batDau(HamHeThong& heThong) {
   chonAvata(heThong.avataNguoiChoi());
 }
 
-void ThongTin::updateGold(std::int64_t g) { gold->setText(HamVeString::sTienM(g, false)); }
+void ThongTin::updateGold(std::int64_t g) {
+  gold->setText(HamVeString::sTienM(g, false));
+}
 
-void ThongTin::updateChip(std::int64_t c) { chip->setText(std::to_string(c)); }
+void ThongTin::updateChip(std::int64_t c) {
+  chip->setText(std::to_string(c));
+}
 
 void ThongTin::chonAvata(std::int32_t stt) {
   for (auto* a : avata) a->active = false;

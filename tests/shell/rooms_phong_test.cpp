@@ -34,7 +34,8 @@ struct Phong {
   ui::Node& root() { return canh.current()->root(); }
   void cho(double giay) {
     const double den = engine->scheduler().now() + giay;
-    while (engine->scheduler().now() < den - 1e-9) canh.frame(std::min(0.05, den - engine->scheduler().now()));
+    while (engine->scheduler().now() < den - 1e-9)
+      canh.frame(std::min(0.05, den - engine->scheduler().now()));
   }
   // until the person's buttons show (the first game: a computer seat leads)
   void denLuotNguoi() {

@@ -26,7 +26,8 @@ std::unique_ptr<platform::Engine> dongCo(const std::string& ngonNguMay) {
 }
 
 struct Sanh {
-  explicit Sanh(std::unique_ptr<platform::Engine> e = platform::makeHeadlessEngine()) : engine(std::move(e)) {}
+  explicit Sanh(std::unique_ptr<platform::Engine> e = platform::makeHeadlessEngine())
+      : engine(std::move(e)) {}
   ~Sanh() { ui::Label::setLookup({}); }
   void mo() {
     ui::Label::setLookup([e = engine.get()](const std::string& k, const std::vector<std::string>& a) {
