@@ -197,6 +197,12 @@ TEST(RoomsE2e, TuSanhChoChoiHaiVanRoiThoatVe) {
     EXPECT_GE(n.soVan(), daChoi);
     // the lobby shows the purse that was stored
     EXPECT_EQ(n.root().findAs<ui::Label>("gold")->text, std::to_string(n.tui()));
+    // and the table opens again with it, at the bet kept in the store
+    ASSERT_TRUE(n.bam("btTienLen"));
+    ASSERT_TRUE(n.bam("btChoi"));
+    ASSERT_EQ(n.tenCanh(), "TienLenMienNam");
+    EXPECT_EQ(n.phong().nguoiChoi.Tien(), n.tui());
+    EXPECT_EQ(n.phong().TienCuoc, 100);
   }
 }
 
