@@ -282,7 +282,7 @@ void PhongChoiTlmn::boTriGhe() {
       g->goCong->size = {110, 47};
       g->goCong->rotation = 12;
     }
-    if (g->ketQua) g->ketQua->position = g->ID == 0 ? ui::Vec2{0, 130} : av;
+    if (g->ketQua) g->ketQua->position = g->ID == 0 ? ui::Vec2{0, 130} : ui::Vec2{av.x, av.y + 24};
     if (g->baiTayUp) {
       g->baiTayUp->sprite = "card-back-tay";
       g->baiTayUp->position = tay;
