@@ -248,14 +248,10 @@ void PhongChoiTlmn::boTriGhe() {
     hinh.size = {78, 78};
     hinh.position = av;
     hinh.depth = 2;
-    // the computer seats are called "Máy 1".."Máy 3" (CPU 1.. in English), in
+    // the computer seats keep the table's own names ("May 1".."May 3") in
     // their labels and in the table's messages alike
-    if (g->isMay) g->Ten = BanChoiTlmn::engine.text().format("Phong_TenMay", {std::to_string(g->ID)});
     auto& chuTen = g->goc->add<ui::Label>("ten", g->Ten, 20);
-    if (g->ID == 0)
-      chuTen.setKey("ThongTin_Ten");
-    else
-      chuTen.setKey("Phong_TenMay", {std::to_string(g->ID)});
+    if (g->ID == 0) chuTen.setKey("ThongTin_Ten");
     chuTen.position = ten;
     chuTen.align = canh;
     chuTen.bold = true;
