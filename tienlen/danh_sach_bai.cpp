@@ -34,9 +34,13 @@ std::vector<BC> DanhSachBai::giaTri() const { return giaTriCuaBai(listBai); }
 
 void DanhSachBai::xepLaiLuoi() {
   if (!grid) return;
-  for (Bai* v : listBai) {
-    if (v->parent() == grid) grid->adopt(grid->detach(*v));
-    else if (v->parent()) grid->adopt(v->parent()->detach(*v));
+  {
+    // one layout for the whole reordering, not one per view moved
+    platform::ui::Grid::Hold giu(grid);
+    for (Bai* v : listBai) {
+      if (v->parent() == grid) grid->adopt(grid->detach(*v));
+      else if (v->parent()) grid->adopt(v->parent()->detach(*v));
+    }
   }
   grid->reposition();
 }
@@ -46,6 +50,7 @@ void DanhSachBai::themBai(Bai& view, bool updateDepth, bool addValue) {
   listBai.push_back(&view);
   if (addValue) listBc.push_back(view.giaTri());
   if (grid) {
+    platform::ui::Grid::Hold giu(grid);
     if (view.parent() == grid) grid->adopt(grid->detach(view));
     else if (view.parent()) grid->adopt(view.parent()->detach(view));
   }
@@ -55,6 +60,7 @@ void DanhSachBai::themBai(Bai& view, bool updateDepth, bool addValue) {
 void DanhSachBai::themDsBai(const std::vector<Bai*>& views, bool mark) {
   listBai.clear();
   listBc.clear();
+  platform::ui::Grid::Hold giu(grid);
   for (Bai* v : views) {
     themBai(*v, false, true);
     if (mark) v->setDanhDau(true);
@@ -65,6 +71,7 @@ void DanhSachBai::themDsBai(const std::vector<Bai*>& views, bool mark) {
 void DanhSachBai::themDsBai(const std::vector<BC>& values, bool clickable, bool smallSuit) {
   xoaHetBai();
   if (!grid) return;
+  platform::ui::Grid::Hold giu(grid);
   for (const BC& c : values) {
     Bai& v = grid->add<Bai>(c, this);
     v.enabledButton(clickable);
@@ -91,6 +98,7 @@ void DanhSachBai::xoaBai(const std::vector<Bai*>& views) {
     auto jt = std::find_if(listBc.begin(), listBc.end(), [&](const BC& b) { return giong(b, *v); });
     if (jt != listBc.end()) listBc.erase(jt);
   }
+  platform::ui::Grid::Hold giu(grid);
   xepLaiLuoi();
   WidthChance += static_cast<std::int32_t>(views.size()) * DentaChance;
   if (grid) {

@@ -181,17 +181,22 @@ Grid::Grid(std::string n, float cw, float ch, int cols)
     : Node(std::move(n)), cellWidth(cw), cellHeight(ch), columns(cols) {}
 
 void Grid::reposition() {
-  std::vector<Node*> shown;
+  // two passes over the children, no list of the shown ones: this runs on
+  // every child added or removed
+  int n = 0;
   for (auto& c : children())
-    if (c->active) shown.push_back(c.get());
-  if (shown.empty()) return;
-  const int n = static_cast<int>(shown.size());
+    if (c->active) ++n;
+  if (n == 0) return;
   const int cols = columns > 0 ? std::min(columns, n) : n;
   const int rows = (n + cols - 1) / cols;
   const float ox = centred ? -(cols - 1) * cellWidth / 2 : 0;
   const float oy = centred ? (rows - 1) * cellHeight / 2 : 0;
-  for (int i = 0; i < n; ++i)
-    shown[i]->position = {ox + (i % cols) * cellWidth, oy - (i / cols) * cellHeight};
+  int i = 0;
+  for (auto& c : children()) {
+    if (!c->active) continue;
+    c->position = {ox + (i % cols) * cellWidth, oy - (i / cols) * cellHeight};
+    ++i;
+  }
 }
 
 // --- walks -------------------------------------------------------------------

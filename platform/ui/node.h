@@ -177,8 +177,37 @@ class Grid : public Node {
   bool centred = false;  // centre the block of cells on the origin
   void reposition();
 
+  // Holds the layout while a batch of children is moved in, out or around
+  // (a hand row put back in order): the grid is laid out once, when the last
+  // hold ends, if its children changed meanwhile. Positions read during a hold
+  // are the ones from before it.
+  class Hold {
+   public:
+    explicit Hold(Grid* grid) : grid_(grid) {
+      if (grid_) ++grid_->holds_;
+    }
+    ~Hold() {
+      if (grid_ && --grid_->holds_ == 0 && grid_->changedWhileHeld_) {
+        grid_->changedWhileHeld_ = false;
+        grid_->reposition();
+      }
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    Grid* grid_;
+  };
+
  protected:
-  void onChildrenChanged() override { reposition(); }
+  void onChildrenChanged() override {
+    if (holds_ > 0) changedWhileHeld_ = true;
+    else reposition();
+  }
+
+ private:
+  int holds_ = 0;
+  bool changedWhileHeld_ = false;
 };
 
 // Every label under root that holds a key fetches its text again.
