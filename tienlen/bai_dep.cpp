@@ -1,5 +1,7 @@
 #include "tienlen/bai_dep.h"
 
+#include "cards/the_bai.h"
+
 namespace tlmn {
 
 const std::vector<std::string>& BaiDep::danhSach() {
@@ -26,18 +28,6 @@ DanhSachBC BaiDep::layBaiDep(platform::Random& random) {
   return taoMangBai(ds[random.range(0, static_cast<int>(ds.size()) - 1)]);
 }
 
-DanhSachBC BaiDep::taoMangBai(std::string_view text) {
-  DanhSachBC ds;
-  while (true) {
-    const auto p = text.find(',');
-    std::string_view muc = text.substr(0, p);
-    while (!muc.empty() && (muc.front() == ' ' || muc.front() == '\t')) muc.remove_prefix(1);
-    while (!muc.empty() && (muc.back() == ' ' || muc.back() == '\t')) muc.remove_suffix(1);
-    if (!muc.empty()) ds.emplace_back(muc);
-    if (p == std::string_view::npos) break;
-    text.remove_prefix(p + 1);
-  }
-  return ds;
-}
+DanhSachBC BaiDep::taoMangBai(std::string_view text) { return cards::taoMangBai<BC>(text); }
 
 }  // namespace tlmn

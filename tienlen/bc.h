@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/the_bai.h"
+
 namespace tlmn {
 
 struct BC {
@@ -70,7 +72,7 @@ using MangBai = std::array<std::array<int, 4>, 13>;
 // Rank letters "3".."9","T","J","Q","K","A","2"; suit letters "b","t","r","c".
 
 // Sort key of a card: so * 10 + chat (ascending = rank, then suit).
-inline int khoaSapXep(const BC& c) { return c.so * 10 + c.chat; }
+inline int khoaSapXep(const BC& c) { return cards::khoaSapXep(c); }
 // Strict parse: exactly a rank letter and a suit letter (blanks around are
 // allowed); anything else gives no card.
 std::optional<BC> docTheBai(std::string_view text);

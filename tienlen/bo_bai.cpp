@@ -1,5 +1,7 @@
 #include "tienlen/bo_bai.h"
 
+#include "cards/the_bai.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -10,13 +12,7 @@ void ghiLenStderr(const char* line) { std::fprintf(stderr, "%s\n", line); }
 
 void (*BoBai::ghiLog)(const char* line) = ghiLenStderr;
 
-DanhSachBC taoBoBaiMoi() {
-  DanhSachBC ds;
-  ds.reserve(BoBai::SO_LA);
-  for (int so = BC::BA; so <= BC::HAI; ++so)
-    for (int chat = BC::BICH; chat <= BC::CO; ++chat) ds.emplace_back(so, chat);
-  return ds;
-}
+DanhSachBC taoBoBaiMoi() { return cards::taoBoBaiMoi<BC>(); }
 
 void xaoBai(DanhSachBC& ds, platform::Random& random) {
   const int n = static_cast<int>(ds.size());
@@ -24,11 +20,7 @@ void xaoBai(DanhSachBC& ds, platform::Random& random) {
     for (int i = 0; i < n; ++i) std::swap(ds[i], ds[random.range(0, n)]);
 }
 
-int timViTri(const DanhSachBC& ds, int tu, const BC& c) {
-  for (int k = tu < 0 ? 0 : tu; k < static_cast<int>(ds.size()); ++k)
-    if (ds[k] == c) return k;
-  return -1;
-}
+int timViTri(const DanhSachBC& ds, int tu, const BC& c) { return cards::timViTri(ds, tu, c); }
 
 BoBai::BoBai(std::uint64_t seed) : random(seed), danhSachBai(taoBoBaiMoi()) {}
 
@@ -47,8 +39,7 @@ BC BoBai::chia() {
 }
 
 BC BoBai::chia(const BC& fixBC) {
-  const int k = timViTri(danhSachBai, viTriBai, fixBC);
-  if (k >= 0) std::swap(danhSachBai[k], danhSachBai[viTriBai]);
+  cards::datBaiCanChia(danhSachBai, viTriBai, fixBC);
   return chia();
 }
 

@@ -1,19 +1,12 @@
 #include "tienlen/ham_ve_mang.h"
 
+#include "cards/the_bai.h"
+
 namespace tlmn {
 
-void HamVeMang::xoaBC(DanhSachBC& ds, const DanhSachBC& boDi) {
-  for (const BC& c : boDi) xoaBC(ds, c);
-}
+void HamVeMang::xoaBC(DanhSachBC& ds, const DanhSachBC& boDi) { cards::xoaBC(ds, boDi); }
 
-bool HamVeMang::xoaBC(DanhSachBC& ds, const BC& c) {
-  for (auto it = ds.begin(); it != ds.end(); ++it)
-    if (*it == c) {
-      ds.erase(it);
-      return true;
-    }
-  return false;
-}
+bool HamVeMang::xoaBC(DanhSachBC& ds, const BC& c) { return cards::xoaBC(ds, c); }
 
 void HamVeMang::ThemBaiVaoList(DanhSachBC& dich, const DanhSachBC& nguon) {
   dich.insert(dich.end(), nguon.begin(), nguon.end());
@@ -24,9 +17,6 @@ void HamVeMang::danhDau(MangBai& m, const DanhSachBC& ds) {
     if (c.so >= 1 && c.so <= 13 && c.chat >= 0 && c.chat <= 3) m[c.so - 1][c.chat] = 1;
 }
 
-std::string HamVeMang::Chat(int chat) {
-  static const char* const TEN[] = {"Bích", "Tép", "Rô", "Cơ"};
-  return chat >= 0 && chat <= 3 ? TEN[chat] : "";
-}
+std::string HamVeMang::Chat(int chat) { return cards::tenChatDayDu(chat); }
 
 }  // namespace tlmn
