@@ -113,8 +113,10 @@ void Scheduler::advanceTo(double target) {
   const double start = clock_.now_;
   if (target < start) target = start;
 
-  // Zero-delay events of the last frame come first in this one.
-  std::vector<Entry> parked;
+  // Zero-delay events of the last frame come first in this one. (The lists
+  // of a frame are kept between frames so a frame allocates nothing.)
+  std::vector<Entry>& parked = parkedNow_;
+  parked.clear();
   parked.swap(parked_);
   for (const Entry& e : parked) {
     if (e.kind == Kind::Call) {
@@ -128,8 +130,10 @@ void Scheduler::advanceTo(double target) {
       it->second.waiting = Waiting::Timed;
     }
   }
+  parked.clear();
   // Routines that asked for the next frame before this one began.
-  std::vector<std::uint64_t> waiters;
+  std::vector<std::uint64_t>& waiters = waitersNow_;
+  waiters.clear();
   waiters.swap(frameWaiters_);
 
   while (!queue_.empty() && queue_.begin()->first.due <= target) {
@@ -146,14 +150,18 @@ void Scheduler::advanceTo(double target) {
   clock_.now_ = target;
 
   const double dt = target - start;
-  std::vector<FrameCallbackId> ids;
-  ids.reserve(frameCallbacks_.size());
+  std::vector<FrameCallbackId>& ids = callbackIdsNow_;
+  ids.clear();
   for (auto& [id, cb] : frameCallbacks_) ids.push_back(id);
   for (FrameCallbackId id : ids) {
     auto it = frameCallbacks_.find(id);
     if (it == frameCallbacks_.end()) continue;
     std::shared_ptr<std::function<void(double)>> fn = it->second.fn;  // survives its removal
-    guarded("per-frame callback", std::to_string(id), [&] { (*fn)(dt); });
+    try {
+      (*fn)(dt);
+    } catch (...) {
+      log::error("per-frame callback '" + std::to_string(id) + "' threw: " + describe(std::current_exception()));
+    }
   }
 
   for (std::uint64_t id : waiters) {
@@ -161,6 +169,7 @@ void Scheduler::advanceTo(double target) {
     if (it == routines_.end() || it->second.waiting != Waiting::Frame) continue;
     resumeRoutine(id);
   }
+  waiters.clear();
   inFrame_ = false;
 }
 
@@ -332,7 +341,6 @@ RoutineHandle Scheduler::start(const void* owner, Routine r) {
   h.promise().scheduler = this;
   h.promise().rootId = id;
   RoutineRecord& rec = routines_.emplace(id, RoutineRecord{owner, h, h}).first->second;
-  ownerRoutines_[owner].insert(id);
   rec.running = true;
   h.resume();
   finishIfDone(id);
@@ -389,11 +397,6 @@ void Scheduler::destroyRoutine(std::uint64_t id) {
   if (it == routines_.end()) return;
   const RoutineRecord rec = it->second;
   if (rec.waiting == Waiting::Timed) queue_.erase(rec.key);
-  auto o = ownerRoutines_.find(rec.owner);
-  if (o != ownerRoutines_.end()) {
-    o->second.erase(id);
-    if (o->second.empty()) ownerRoutines_.erase(o);
-  }
   routines_.erase(it);
   // Last: the frame's destructors (locals, awaited children) may call back in.
   rec.root.destroy();
@@ -408,10 +411,12 @@ void Scheduler::stop(RoutineHandle h) {
     destroyRoutine(h.id);
 }
 
+// A handful of routines run at a time, so the owner's are found by a look at
+// all of them (cheaper than keeping an index per owner on every start).
 void Scheduler::stopAll(const void* owner) {
-  auto o = ownerRoutines_.find(owner);
-  if (o == ownerRoutines_.end()) return;
-  std::vector<std::uint64_t> ids(o->second.begin(), o->second.end());
+  std::vector<std::uint64_t> ids;
+  for (auto& [id, rec] : routines_)
+    if (rec.owner == owner) ids.push_back(id);
   for (std::uint64_t id : ids) stop(RoutineHandle{id});
 }
 
@@ -421,11 +426,9 @@ bool Scheduler::isRunning(RoutineHandle h) const {
 }
 
 std::size_t Scheduler::routineCount(const void* owner) const {
-  auto o = ownerRoutines_.find(owner);
-  if (o == ownerRoutines_.end()) return 0;
   std::size_t n = 0;
-  for (std::uint64_t id : o->second)
-    if (!routines_.at(id).stopped) ++n;
+  for (auto& [id, rec] : routines_)
+    if (rec.owner == owner && !rec.stopped) ++n;
   return n;
 }
 

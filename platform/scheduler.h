@@ -180,13 +180,16 @@ class Scheduler {
   std::map<Key, Entry> queue_;
   std::vector<Entry> parked_;  // zero-delay events made during a frame
   std::vector<std::uint64_t> frameWaiters_;
+  // the lists a frame works through, kept for the next frame
+  std::vector<Entry> parkedNow_;
+  std::vector<std::uint64_t> waitersNow_;
+  std::vector<FrameCallbackId> callbackIdsNow_;
   std::unordered_map<std::uint64_t, Call> calls_;
   std::unordered_map<std::uint64_t, RoutineRecord> routines_;
   std::map<FrameCallbackId, FrameCallback> frameCallbacks_;
   // owner -> name -> the ids of its calls
   std::unordered_map<const void*, std::unordered_map<std::string, std::unordered_set<std::uint64_t>>>
       ownerCalls_;
-  std::unordered_map<const void*, std::unordered_set<std::uint64_t>> ownerRoutines_;
 };
 
 }  // namespace platform
