@@ -4,6 +4,7 @@
 // counter, and a new game that leaves nothing of the old one running.
 #include <gtest/gtest.h>
 
+#include "shell/ham_ve_string.h"
 #include "table_fixture.h"
 
 namespace tlmn_test {
@@ -181,6 +182,54 @@ TEST_F(Ban, ANewGameStopsTheOldTurnRoutine) {
   for (int id = 0; id < 4; ++id) conTay += ghe(id).soBai();
   EXPECT_EQ(danhRa + conTay, 52) << "the new game's cards, each once";
 }
+
+}  // namespace
+}  // namespace tlmn_test
+
+namespace tlmn_test {
+namespace {
+
+struct TienCase {
+  const char* ten;
+  int cuoc;
+  std::int64_t tien;  // the person's chips before the game (it pays 600 at bet 100, 300 at 50)
+  int cuocSau;        // the bet after the game
+  bool thongBao;      // the low-purse toast shows
+};
+
+class ThieuTien : public Ban, public ::testing::WithParamInterface<TienCase> {};
+
+// The person holds 13 and is last: after the payout the bet is checked against
+// its chips.
+TEST_P(ThieuTien, TheBetIsLoweredWhenThePersonIsShort) {
+  const TienCase& c = GetParam();
+  engine->store().setInt("key_tien_cuoc", c.cuoc);
+  const auto t = baTayMuoiBa();
+  datBai(t[0], "Kb", t[1], t[2], 1);
+  ban->batDau();
+  ghe(0).Tien(c.tien);
+  denHetVan();
+  ASSERT_EQ(hetBai()[0], 1);
+  EXPECT_EQ(ban->TienCuoc, c.cuocSau);
+  EXPECT_EQ(engine->store().getInt("key_tien_cuoc", 0), c.cuocSau);
+  EXPECT_EQ(ban->mucCuoc->text, shell::HamVeString::sTien(c.cuocSau));
+  EXPECT_EQ(ban->thongBaoLabel->active, c.thongBao);
+  if (c.thongBao) {
+    lich().runUntil(lich().now() + 3.99);
+    EXPECT_TRUE(ban->thongBaoLabel->active);
+    lich().runUntil(lich().now() + 0.02);
+    EXPECT_FALSE(ban->thongBaoLabel->active) << "the toast shows for 4 s";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ban, ThieuTien,
+    ::testing::Values(
+        TienCase{"shortAt100", 100, 650, 50, true},     // 50 left: below 100, falls back to 50
+        TienCase{"enoughAt100", 100, 700, 100, false},  // 100 left: not below the bet
+        TienCase{"shortAt1000", 1000, 6500, 100, true},  // 500 left: the fallback of 500 is 100
+        TienCase{"at50NoCheck", 50, 320, 50, false}),   // 20 left at bet 50: the check needs 51
+    [](const ::testing::TestParamInfo<TienCase>& i) { return std::string(i.param.ten); });
 
 }  // namespace
 }  // namespace tlmn_test

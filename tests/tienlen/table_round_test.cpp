@@ -181,3 +181,64 @@ TEST_F(Ban, PauseInTheMiddleOfAComputerTurnAndResume) {
 
 }  // namespace
 }  // namespace tlmn_test
+
+namespace tlmn_test {
+namespace {
+
+// Seat 3 goes out with a 2; the person holds four consecutive pairs and
+// passes, the others cannot answer. The person is not asked again about the
+// same 2 (it would be asked for ever while it passes): the lead goes round
+// from the seat that went out, to the person.
+TEST_F(Ban, APassOnA2WithFourConsecutivePairsIsNotAskedAgain) {
+  datBai("5b,5t,6b,6t,7b,7t,8b,8t,Kb", "3b,4r,9c", "3t,4c,Jr", "2b", 3);
+  ban->batDau();
+  bo();
+  ASSERT_TRUE(denLuotNguoi(20));
+  EXPECT_TRUE(ban->baiVuaDanh().empty()) << "a new round";
+  EXPECT_FALSE(ban->btBo->active) << "the person leads it";
+  std::vector<std::pair<int, bool>> ai;
+  for (const auto& l : luot) ai.emplace_back(l.ghe, l.danhMoi);
+  EXPECT_EQ(ai, (std::vector<std::pair<int, bool>>{{3, true}, {0, false}, {1, false}, {2, false}, {0, true}}));
+}
+
+// A later game: the last first seat out leads; the deal is animated (13 rounds
+// of 0.03 + 0.03 + 0.03 + 0.05 s), the poll first looks at 3.0 s, and the
+// leader's turn comes after the 0.5 s wait.
+TEST_F(Ban, ALaterGameIsDealtAnimatedAndTheLastFirstSeatLeads) {
+  const auto t = baTayMuoiBa();
+  datBai("Kb", t[0], t[1], t[2], 0);
+  ban->batDau();
+  danh("Kb");
+  lich().runUntil(lich().now() + 0.1);
+  ASSERT_TRUE(ban->isKetThucVan);
+  ASSERT_EQ(ban->nhatVanTruoc, &ghe(0));
+  const double t0 = lich().now();
+  ban->batDauChoi();
+  EXPECT_FALSE(ban->isChiaXong) << "the deal is animated";
+  EXPECT_EQ(ban->cai, &ghe(0));
+  lich().runUntil(t0 + 1.6);
+  EXPECT_EQ(ban->nguoiChoi.dsBaiTay->listBai.size(), 12u) << "one card every 0.14 s";
+  lich().runUntil(t0 + 1.8);
+  EXPECT_FALSE(ban->isChiaXong);
+  lich().runUntil(t0 + 1.83);
+  EXPECT_TRUE(ban->isChiaXong);
+  EXPECT_EQ(ban->nguoiChoi.dsBaiTay->listBai.size(), 13u);
+  for (int id = 1; id <= 3; ++id) {
+    EXPECT_EQ(ghe(id).soBai(), 13);
+    EXPECT_EQ(ghe(id).soBaiLable->text, "13");
+  }
+  lich().runUntil(t0 + 2.99);
+  EXPECT_FALSE(ban->isLuotTiep) << "the poll has not looked yet";
+  EXPECT_TRUE(lich().isInvoking(ban.get(), "batDauChoi2"));
+  if (ban->isKetThucVan) return;  // an instant win on the shuffled deal
+  chay(t0 + 3.49);
+  EXPECT_EQ(ban->nguoiDangDanh, nullptr);
+  EXPECT_FALSE(lich().isInvoking(ban.get(), "batDauChoi2"));
+  chay(t0 + 3.51);
+  EXPECT_EQ(ban->nguoiDangDanh, &ghe(0));
+  EXPECT_TRUE(ban->btDanh->active);
+  EXPECT_FALSE(ban->btBo->active) << "the person leads";
+}
+
+}  // namespace
+}  // namespace tlmn_test
