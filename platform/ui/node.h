@@ -78,7 +78,11 @@ class Node {
   float worldAlpha() const;
 
   // Expires when the node is destroyed (tweens and input hold it to know).
-  std::weak_ptr<void> lifeToken() const { return life_; }
+  // Made on the first request: most nodes are never asked for one.
+  std::weak_ptr<void> lifeToken() const {
+    if (!life_) life_ = std::make_shared<int>(0);
+    return life_;
+  }
 
  protected:
   virtual void onChildrenChanged() {}
@@ -89,7 +93,7 @@ class Node {
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  mutable std::shared_ptr<int> life_;
 };
 
 // A picture from the atlas, by name. A zero size means the picture's own size.
