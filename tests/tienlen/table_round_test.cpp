@@ -240,5 +240,39 @@ TEST_F(Ban, ALaterGameIsDealtAnimatedAndTheLastFirstSeatLeads) {
   EXPECT_FALSE(ban->btBo->active) << "the person leads";
 }
 
+// A pause and resume during that deal start no turn of their own: the first
+// turn still comes once, after the poll and the wait.
+TEST_F(Ban, PauseAndResumeDuringTheDealStartNoSecondTurn) {
+  const auto t = baTayMuoiBa();
+  datBai("Kb", t[0], t[1], t[2], 0);
+  ban->batDau();
+  danh("Kb");
+  lich().runUntil(lich().now() + 0.1);
+  ASSERT_TRUE(ban->isKetThucVan);
+  datBai(t[0], "Kb,Kt,Ab,2b", "Qc,At,2t", t[1], 0);
+  const double t0 = lich().now();
+  ban->batDauChoi();
+  chay(t0 + 1.0);
+  ban->tamDung();
+  chay(t0 + 2.0);
+  ban->tiepTuc();
+  std::size_t nhieuNhat = 0;
+  while (lich().now() < t0 + 3.49) {
+    lich().advanceToNext(0.01);
+    nhieuNhat = std::max(nhieuNhat, lich().routineCount(ban.get()));
+  }
+  EXPECT_EQ(ban->nguoiDangDanh, nullptr) << "no turn before the poll and the wait";
+  chay(t0 + 3.51);
+  EXPECT_EQ(ban->nguoiDangDanh, &ghe(0));
+  ASSERT_TRUE(ban->btDanh->active);
+  danh("3b,3c");  // seat 1 answers once, 0.5 + 0.5 s later
+  chay(lich().now() + 1.2);
+  nhieuNhat = std::max(nhieuNhat, lich().routineCount(ban.get()));
+  EXPECT_LE(nhieuNhat, 1u) << "one routine of the table at a time";
+  std::vector<int> ai;
+  for (const auto& l : luot) ai.push_back(l.ghe);
+  EXPECT_EQ(ai, (std::vector<int>{0, 0, 1})) << "the person in each game, then seat 1 once";
+}
+
 }  // namespace
 }  // namespace tlmn_test
