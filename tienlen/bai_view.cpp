@@ -1,5 +1,8 @@
 #include "tienlen/bai_view.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include "platform/ui/art.h"
 #include "platform/ui/atlas.h"
 #include "tienlen/danh_sach_bai.h"
@@ -50,7 +53,8 @@ void Bai::taoHinh() {
   Depth(0);
 }
 
-std::string Bai::sName(int so, int chat) {
+namespace {
+std::string tenHinh(int so, int chat) {
   std::string hang;
   if (so >= 1 && so <= 11) hang = std::to_string(so + 2);
   else if (so == 12) hang = "1";
@@ -59,9 +63,114 @@ std::string Bai::sName(int so, int chat) {
   return hang + (chat >= 0 && chat <= 3 ? CHAT[chat] : "");
 }
 
+// The 52 face names and view names, made once: views are named on every deal.
+struct TenBai {
+  std::string hinh[13][4], view[13][4];
+  TenBai() {
+    for (int so = 1; so <= 13; ++so)
+      for (int chat = 0; chat < 4; ++chat) {
+        hinh[so - 1][chat] = tenHinh(so, chat);
+        view[so - 1][chat] = "Bai" + hinh[so - 1][chat];
+      }
+  }
+};
+const TenBai& tenBai() {
+  static const TenBai t;
+  return t;
+}
+bool trongBo(int so, int chat) { return so >= 1 && so <= 13 && chat >= 0 && chat <= 3; }
+}  // namespace
+
+std::string Bai::sName(int so, int chat) {
+  if (trongBo(so, chat)) return tenBai().hinh[so - 1][chat];
+  return tenHinh(so, chat);
+}
+
 std::string Bai::tenChat(int chat) {
   static const char* TEN[] = {"bich", "tep", "ro", "co"};
   return std::string("card-") + (chat >= 0 && chat <= 3 ? TEN[chat] : "") + "-b";
+}
+
+namespace {
+// A node's own fields as a new node has them.
+void macDinh(platform::ui::Node& n) {
+  n.position = {};
+  n.scale = {1, 1};
+  n.rotation = 0;
+  n.active = true;
+  n.depth = 0;
+  n.color = platform::ui::Color{};
+  n.alpha = 1;
+  n.size = {};
+  n.anchor = platform::ui::anchor::kCenter;
+  n.blocksInput = false;
+}
+bool khongCon(const platform::ui::Node& n) { return n.children().empty(); }
+}  // namespace
+
+bool Bai::nguyenBan() const {
+  namespace ui = platform::ui;
+  if (typeid(*this) != typeid(Bai) || !nut) return false;
+  const auto& con = children();
+  if (con.size() != 3 || con[0].get() != matNgua || con[1].get() != ChatBeNgang ||
+      con[2].get() != DanhDau || !khongCon(*ChatBeNgang) || !khongCon(*DanhDau))
+    return false;
+  if (matNgua->children().size() != 1 || matNgua->children()[0].get() != nut ||
+      typeid(*matNgua) != typeid(ui::Sprite) || typeid(*ChatBeNgang) != typeid(ui::Sprite) ||
+      typeid(*DanhDau) != typeid(ui::Sprite) || typeid(*nut) != typeid(ui::Button))
+    return false;
+  if (nut->children().size() != 1 || nut->children()[0].get() != &nut->label() ||
+      !khongCon(nut->label()) || typeid(nut->label()) != typeid(ui::Label))
+    return false;
+  return true;
+}
+
+bool Bai::lamMoi(int so, int chat, DanhSachBai* row) {
+  namespace ui = platform::ui;
+  if (!nguyenBan()) return false;
+
+  expireLifeTokens();
+  // as taoHinh() builds them
+  macDinh(*this);
+  size = {RONG, CAO};
+  macDinh(*matNgua);
+  matNgua->name = "Ngua";
+  matNgua->size = {RONG, CAO};
+  macDinh(*nut);
+  nut->name = "NutBai";
+  nut->size = {RONG, CAO};
+  nut->sprite.clear();
+  nut->enabled = true;
+  nut->pressedDown = false;
+  nut->hovered = false;
+  nut->onClick = [this] { onClick(); };
+  nut->active = false;
+  ui::Label& nhan = nut->label();
+  macDinh(nhan);
+  nhan.name = "Label";
+  nhan.setText(std::string());
+  nhan.fontSize = std::max(16.0f, std::min(34.0f, CAO * 0.42f));
+  nhan.bold = true;
+  nhan.shadow = true;
+  nhan.align = ui::Align::Center;
+  nhan.wrapWidth = 0;
+  nhan.depth = 1;
+  macDinh(*ChatBeNgang);
+  ChatBeNgang->name = "ChatBeNgang";
+  ChatBeNgang->sprite.clear();
+  ChatBeNgang->active = false;
+  macDinh(*DanhDau);
+  DanhDau->name = "DanhDau";
+  DanhDau->sprite = "pixel";
+  DanhDau->size = {RONG, CAO};
+  DanhDau->color = ui::rgb(0x000000, 90);
+  DanhDau->active = false;
+  chon_ = false;
+  Depth(0);
+  // as the constructor goes on
+  static_cast<BC&>(*this) = BC(so, chat);
+  init(so, chat, row);
+  return true;
 }
 
 void Bai::init(int so, int chat, DanhSachBai* row) {
@@ -72,8 +181,13 @@ void Bai::init(int so, int chat, DanhSachBai* row) {
 void Bai::init(int so, int chat) {
   this->so = so;
   this->chat = chat;
-  matNgua->sprite = sName(so, chat);
-  name = "Bai" + matNgua->sprite;
+  if (trongBo(so, chat)) {
+    matNgua->sprite = tenBai().hinh[so - 1][chat];
+    name = tenBai().view[so - 1][chat];
+  } else {
+    matNgua->sprite = sName(so, chat);
+    name = "Bai" + matNgua->sprite;
+  }
 }
 
 BC Bai::giaTri() const { return BC(so, chat); }

@@ -48,6 +48,12 @@ class Bai : public platform::ui::Node, public BC {
 
   void init(int so, int chat, DanhSachBai* row);
   void init(int so, int chat);
+  // Makes a view that came off a row exactly what a new Bai(so, chat, row)
+  // is, so rows can use their views again; false, changing nothing, when its
+  // parts are no longer the ones it was built with (something was added).
+  bool lamMoi(int so, int chat, DanhSachBai* row);
+  // The view still has exactly the parts it was built with.
+  bool nguyenBan() const;
   BC giaTri() const;
 
   bool Chon() const { return chon_; }

@@ -73,7 +73,7 @@ void DanhSachBai::themDsBai(const std::vector<BC>& values, bool clickable, bool 
   if (!grid) return;
   platform::ui::Grid::Hold giu(grid);
   for (const BC& c : values) {
-    Bai& v = grid->add<Bai>(c, this);
+    Bai& v = taoBai(c);
     v.enabledButton(clickable);
     if (smallSuit) v.hienChatBe();
     themBai(v, false, true);
@@ -81,12 +81,34 @@ void DanhSachBai::themDsBai(const std::vector<BC>& values, bool clickable, bool 
   capNhatDepth();
 }
 
+Bai& DanhSachBai::taoBai(const BC& c) {
+  while (!kho_.empty()) {
+    std::unique_ptr<platform::ui::Node> n = std::move(kho_.back());
+    kho_.pop_back();
+    auto* v = static_cast<Bai*>(n.get());
+    if (v->lamMoi(c.so, c.chat, this)) return static_cast<Bai&>(grid->adopt(std::move(n)));
+  }
+  return grid->add<Bai>(c, this);
+}
+
 void DanhSachBai::xoaHetBai() {
   listBai.clear();
   listBc.clear();
   WidthChance = Width;
   if (grid) {
-    grid->destroyChildren();
+    {
+      // Views just as they were built are kept (as if destroyed: their life
+      // tokens expire); anything else is destroyed.
+      platform::ui::Grid::Hold giu(grid);
+      while (!grid->children().empty()) {
+        std::unique_ptr<platform::ui::Node> n = grid->detach(*grid->children().front());
+        auto* v = dynamic_cast<Bai*>(n.get());
+        if (v && kho_.size() < 52 && v->nguyenBan()) {
+          v->expireLifeTokens();
+          kho_.push_back(std::move(n));
+        }
+      }
+    }
     grid->cellWidth = static_cast<float>(Width);
   }
 }

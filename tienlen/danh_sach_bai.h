@@ -2,6 +2,7 @@
 // A row of card views: a hand, a pile of played cards or a revealed hand; and
 // the person's hand row with its selection.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/ui/node.h"
@@ -49,6 +50,12 @@ class DanhSachBai {
 
  protected:
   void xepLaiLuoi();  // puts the views back into the grid in list order
+
+ private:
+  // Views cleared off the row, kept to be made new again by the next fill
+  // (a hand row is cleared and filled every deal).
+  std::vector<std::unique_ptr<platform::ui::Node>> kho_;
+  Bai& taoBai(const BC& c);
 };
 
 // The outcome of one tap on the person's hand.

@@ -39,6 +39,11 @@ void Node::destroyChildren() {
   onChildrenChanged();
 }
 
+void Node::expireLifeTokens() {
+  life_.reset();
+  for (auto& c : children_) c->expireLifeTokens();
+}
+
 bool Node::activeInHierarchy() const {
   for (const Node* n = this; n; n = n->parent_)
     if (!n->active) return false;

@@ -83,6 +83,9 @@ class Node {
     if (!life_) life_ = std::make_shared<int>(0);
     return life_;
   }
+  // Expires the life tokens of this node and of its subtree, as destroying
+  // them would (for a node that is put back to be used again as a new one).
+  void expireLifeTokens();
 
  protected:
   virtual void onChildrenChanged() {}
