@@ -1,4 +1,5 @@
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,10 @@ int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   auto* sim = cli.add_subcommand("simulate", "play whole games headless at simulated speed and check invariants");
   sim->add_option("--game", game, "tienlen, samloc, phom or chan")->capture_default_str();
-  sim->add_option("--games", games, "number of games")->capture_default_str()->check(CLI::PositiveNumber);
+  sim->add_option("--games", games, "number of games")->capture_default_str()->check(CLI::Range(1, std::numeric_limits<int>::max()));
   sim->add_option("--seed", seed, "random seed")->capture_default_str();
   std::int32_t bet = 100;
-  sim->add_option("--bet", bet, "bet of the table")->capture_default_str()->check(CLI::PositiveNumber);
+  sim->add_option("--bet", bet, "bet of the table")->capture_default_str()->check(CLI::Range(1, std::numeric_limits<int>::max()));
 
   CLI11_PARSE(cli, argc, argv);
 
