@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -42,6 +43,64 @@ class Clock {
 };
 
 using FrameCallbackId = std::uint64_t;
+
+namespace detail {
+// Freed single nodes of the scheduler's tables, kept by size for the next
+// insert (a wait or a start makes and frees one each). One per scheduler.
+class NodePool {
+ public:
+  NodePool() = default;
+  NodePool(const NodePool&) = delete;
+  NodePool& operator=(const NodePool&) = delete;
+  ~NodePool() {
+    for (auto& l : lists_)
+      for (void* p : l.free) ::operator delete(p);
+  }
+  void* take(std::size_t bytes) {
+    for (auto& l : lists_)
+      if (l.bytes == bytes && !l.free.empty()) {
+        void* p = l.free.back();
+        l.free.pop_back();
+        return p;
+      }
+    return ::operator new(bytes);
+  }
+  void give(void* p, std::size_t bytes) {
+    for (auto& l : lists_)
+      if (l.bytes == bytes) {
+        l.free.push_back(p);
+        return;
+      }
+    lists_.push_back({bytes, {p}});
+  }
+
+ private:
+  struct List {
+    std::size_t bytes;
+    std::vector<void*> free;
+  };
+  std::vector<List> lists_;
+};
+
+template <class T>
+struct NodeAlloc {
+  using value_type = T;
+  NodePool* pool;
+  explicit NodeAlloc(NodePool* p) : pool(p) {}
+  template <class U>
+  NodeAlloc(const NodeAlloc<U>& o) : pool(o.pool) {}
+  T* allocate(std::size_t n) {
+    if (n == 1 && alignof(T) <= alignof(std::max_align_t)) return static_cast<T*>(pool->take(sizeof(T)));
+    return std::allocator<T>().allocate(n);
+  }
+  void deallocate(T* p, std::size_t n) {
+    if (n == 1 && alignof(T) <= alignof(std::max_align_t)) pool->give(p, sizeof(T));
+    else std::allocator<T>().deallocate(p, n);
+  }
+  template <class U>
+  bool operator==(const NodeAlloc<U>& o) const { return pool == o.pool; }
+};
+}  // namespace detail
 
 class Scheduler {
  public:
@@ -177,7 +236,9 @@ class Scheduler {
   bool inFrame_ = false;
   bool destroying_ = false;
 
-  std::map<Key, Entry> queue_;
+  detail::NodePool nodes_;  // declared first: freed after the tables
+  std::map<Key, Entry, std::less<Key>, detail::NodeAlloc<std::pair<const Key, Entry>>> queue_{
+      std::less<Key>(), detail::NodeAlloc<std::pair<const Key, Entry>>(&nodes_)};
   std::vector<Entry> parked_;  // zero-delay events made during a frame
   std::vector<std::uint64_t> frameWaiters_;
   // the lists a frame works through, kept for the next frame
@@ -185,7 +246,9 @@ class Scheduler {
   std::vector<std::uint64_t> waitersNow_;
   std::vector<FrameCallbackId> callbackIdsNow_;
   std::unordered_map<std::uint64_t, Call> calls_;
-  std::unordered_map<std::uint64_t, RoutineRecord> routines_;
+  std::unordered_map<std::uint64_t, RoutineRecord, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
+                     detail::NodeAlloc<std::pair<const std::uint64_t, RoutineRecord>>>
+      routines_{detail::NodeAlloc<std::pair<const std::uint64_t, RoutineRecord>>(&nodes_)};
   std::map<FrameCallbackId, FrameCallback> frameCallbacks_;
   // owner -> name -> the ids of its calls
   std::unordered_map<const void*, std::unordered_map<std::string, std::unordered_set<std::uint64_t>>>
