@@ -278,7 +278,8 @@ void PhongChoiTlmn::boTriGhe() {
       g->goCong->size = {110, 47};
       g->goCong->rotation = 12;
     }
-    if (g->ketQua) g->ketQua->position = g->ID == 0 ? ui::Vec2{0, 130} : ui::Vec2{av.x, av.y + 24};
+    // a computer seat's badge on the upper left of its avatar's rim, clear of the face
+    if (g->ketQua) g->ketQua->position = g->ID == 0 ? ui::Vec2{0, 130} : ui::Vec2{av.x - 30, av.y + 30};
     if (g->baiTayUp) {
       g->baiTayUp->sprite = "card-back-tay";
       g->baiTayUp->position = tay;
@@ -304,7 +305,7 @@ void PhongChoiTlmn::boTriGhe() {
       ui::Grid& luoi = *may->dsBaiThoi->grid;
       luoi.centred = true;
       luoi.scale = {0.62f, 0.62f};
-      luoi.position = g->ID == 1 ? ui::Vec2{-250, 70} : g->ID == 3 ? ui::Vec2{250, 70} : ui::Vec2{0, -112};
+      luoi.position = g->ID == 1 ? ui::Vec2{-250, 82} : g->ID == 3 ? ui::Vec2{250, 82} : ui::Vec2{0, -112};
     }
   }
   // the person's hand: larger, centred, spread a little wider
@@ -318,31 +319,57 @@ void PhongChoiTlmn::boTriGhe() {
   }
 }
 
+// The end panel sits between the table's middle and the person's hand, so the
+// cards a losing person still holds stay in sight below it: the title on top,
+// the person's badge with the rank and the amount on the left, New game (and
+// Feedback / Video when they show) on the right.
 void PhongChoiTlmn::boTriKetThuc() {
   if (!ktVan || !ktVan->goc) return;
   ui::Node& kt = *ktVan->goc;
   auto& nen = kt.add<ui::Sprite>("nenKetThuc", "nen-mo");
-  nen.size = {780, 300};
-  nen.position = {0, -210};
+  nen.size = {720, 192};
+  nen.position = {0, -62};
   nen.depth = -8;
   auto& tieuDe = kt.add<ui::Label>("tieuDe", "", 30);
   tieuDe.setKey("KetThuc_TieuDe");
-  tieuDe.position = {-250, -92};
+  tieuDe.position = {0, 5};
   tieuDe.bold = true;
   tieuDe.color = art::kGoldLight;
   tieuDe.shadow = true;
+  if (ktVan->ketQua) ktVan->ketQua->position = {-270, -88};
   hangNguoi_ = &kt.add<ui::Label>("hangNguoi", "", 30);
-  hangNguoi_->position = {110, -200};
+  hangNguoi_->position = {-215, -65};
   hangNguoi_->align = ui::Align::Left;
   hangNguoi_->bold = true;
   hangNguoi_->shadow = true;
   hangNguoi_->color = art::kCream;
-  kieuNut(ktVan->nutVanMoi, "nut_vang", "Phong_VanMoi", {230, 72}, 28);
-  kieuNut(ktVan->nutVideo, "nut-video", "Phong_XemVideo", {230, 72}, 24);
-  kieuNut(ktVan->nutGopY, "nut-gop-y", "Phong_GopY", {230, 72}, 24);
+  kieuNut(ktVan->nutVanMoi, "nut_vang", "Phong_VanMoi", {240, 68}, 28);
+  kieuNut(ktVan->nutVideo, "nut-video", "Phong_XemVideo", {176, 52}, 20);
+  kieuNut(ktVan->nutGopY, "nut-gop-y", "Phong_GopY", {176, 52}, 20);
+  if (ktVan->nutVanMoi) ktVan->nutVanMoi->position = {140, -57};
+  if (ktVan->nutVideo) ktVan->nutVideo->position = {232, -127};
+  if (ktVan->nutGopY) ktVan->nutGopY->position = {48, -127};
   if (ktVan->nutVanMoi) ktVan->nutVanMoi->onClick = [this] { onClickVanMoi(); };
   if (ktVan->nutVideo) ktVan->nutVideo->onClick = [this] { onXemVideo(); };
   if (ktVan->nutGopY) ktVan->nutGopY->onClick = [this] { onClickBaoLoi(); };
+}
+
+// The person's badge and amount on the end panel: the badge a little smaller,
+// the amount beside it under the rank (not above the badge, where its ribbon
+// ran into the text).
+void PhongChoiTlmn::xepKetQua() {
+  if (!ktVan || !ktVan->ketQua) return;
+  for (auto& c : ktVan->ketQua->children()) {
+    if (auto* t = dynamic_cast<TextTien*>(c.get())) {
+      t->position = {55, -22};
+      t->align = ui::Align::Left;
+    } else if (auto* h = dynamic_cast<ui::Sprite*>(c.get())) {
+      h->scale = {0.8f, 0.8f};
+    }
+  }
+  // Feedback in the middle of the column when Video does not show
+  if (ktVan->nutGopY && ktVan->nutVideo)
+    ktVan->nutGopY->position.x = ktVan->nutVideo->active ? 48.0f : 140.0f;
 }
 
 // A gentle fan: the cards of the hand lowered along an arc towards both ends
@@ -386,10 +413,13 @@ void PhongChoiTlmn::update(double) {
   toMauTien();
   // a computer seat's face-down hand shows while it holds cards (the deal lays its own backs)
   for (tlmn::May* m : {&may1, &may2, &may3}) {
-    if (m->baiTayUp) m->baiTayUp->active = isChiaXong && m->soBai() > 0;
-    if (m->soBaiLable) m->soBaiLable->active = m->soBai() > 0;
+    // once its cards are laid open at the end, the face-down pile and its count go
+    const bool moBai = isKetThucVan && m->dsBaiThoi && !m->dsBaiThoi->listBai.empty();
+    if (m->baiTayUp) m->baiTayUp->active = isChiaXong && m->soBai() > 0 && !moBai;
+    if (m->soBaiLable) m->soBaiLable->active = m->soBai() > 0 && !moBai;
   }
   if (btHuyChon) btHuyChon->active = btHuyChon->enabled && !isKetThucVan;
+  if (isKetThucVan) xepKetQua();
   if (btChiaLai) btChiaLai->enabled = coTheChiaLai();
   if (manTamDung_) manTamDung_->active = isPause;
   if (nenThongBao_ && thongBaoLabel && thongBaoLabel->active)

@@ -83,6 +83,7 @@ class PhongChoiTlmn : public tlmn::BanChoiTlmn, public platform::ui::Behaviour {
   void boTri();
   void boTriGhe();
   void boTriKetThuc();
+  void xepKetQua();
   void xoeBai();
   void toMauTien();
   void nhanThuong();
