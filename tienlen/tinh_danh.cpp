@@ -48,7 +48,7 @@ int mucDoiKhiDanhMoi(std::int64_t cuoc) {
 void TayBai::xepLai(std::int64_t cuoc, bool isMay) {
   SapXep::SapXepTuNhoDenTo(lBaiTrenTay);
   for (BC& c : lBaiTrenTay) c.reSet();
-  baiTrenTay = BaiTay();
+  baiTrenTay.reSetBaiTay();  // empty, keeping the lists' room for the regrouping
   XepBo::xep(baiTrenTay, lBaiTrenTay, cuoc, isMay);
 }
 
