@@ -46,7 +46,10 @@ int mucDoiKhiDanhMoi(std::int64_t cuoc) {
 }  // namespace
 
 void TayBai::xepLai(std::int64_t cuoc, bool isMay) {
-  SapXep::SapXepTuNhoDenTo(lBaiTrenTay);
+  // After a play the hand is still in order: the sort would leave it as it is.
+  if (!std::is_sorted(lBaiTrenTay.begin(), lBaiTrenTay.end(),
+                      [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); }))
+    SapXep::SapXepTuNhoDenTo(lBaiTrenTay);
   for (BC& c : lBaiTrenTay) c.reSet();
   baiTrenTay.reSetBaiTay();  // empty, keeping the lists' room for the regrouping
   XepBo::xep(baiTrenTay, lBaiTrenTay, cuoc, isMay);
