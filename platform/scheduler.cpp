@@ -237,7 +237,6 @@ void Scheduler::invoke(const void* owner, std::string name, double delay, std::f
                                   std::make_shared<std::function<void()>>(std::move(fn)), 0, false})
                 .first->second;
   c.queued = enqueue(Kind::Call, id, now() + (delay > 0 ? delay : 0), !(delay > 0), c.key);
-  ownerCalls_[owner][c.name].insert(id);
 }
 
 void Scheduler::invokeRepeating(const void* owner, std::string name, double delay, double interval,
@@ -249,7 +248,6 @@ void Scheduler::invokeRepeating(const void* owner, std::string name, double dela
                                   std::make_shared<std::function<void()>>(std::move(fn)), interval, true})
                 .first->second;
   c.queued = enqueue(Kind::Call, id, now() + (delay > 0 ? delay : 0), !(delay > 0), c.key);
-  ownerCalls_[owner][c.name].insert(id);
 }
 
 void Scheduler::runCall(std::uint64_t id) {
@@ -275,34 +273,23 @@ void Scheduler::eraseCall(std::uint64_t id) {
   auto it = calls_.find(id);
   if (it == calls_.end()) return;
   if (it->second.queued) queue_.erase(it->second.key);
-  auto o = ownerCalls_.find(it->second.owner);
-  if (o != ownerCalls_.end()) {
-    auto n = o->second.find(it->second.name);
-    if (n != o->second.end()) {
-      n->second.erase(id);
-      if (n->second.empty()) o->second.erase(n);
-    }
-    if (o->second.empty()) ownerCalls_.erase(o);
-  }
   calls_.erase(it);
 }
 
+// A handful of calls are pending at a time, so an owner's are found by a look
+// at all of them (cheaper than keeping an index per owner and name on every call).
 void Scheduler::cancel(const void* owner, const std::string& name) {
-  auto o = ownerCalls_.find(owner);
-  if (o == ownerCalls_.end()) return;
-  auto n = o->second.find(name);
-  if (n == o->second.end()) return;
-  std::vector<std::uint64_t> ids(n->second.begin(), n->second.end());
+  std::vector<std::uint64_t> ids;
+  for (auto& [id, c] : calls_)
+    if (c.owner == owner && c.name == name) ids.push_back(id);
   for (std::uint64_t id : ids) eraseCall(id);
 }
 
 void Scheduler::cancelAll(const void* owner) {
-  auto o = ownerCalls_.find(owner);
-  if (o != ownerCalls_.end()) {
-    std::vector<std::uint64_t> ids;
-    for (auto& [name, set] : o->second) ids.insert(ids.end(), set.begin(), set.end());
-    for (std::uint64_t id : ids) eraseCall(id);
-  }
+  std::vector<std::uint64_t> ids;
+  for (auto& [id, c] : calls_)
+    if (c.owner == owner) ids.push_back(id);
+  for (std::uint64_t id : ids) eraseCall(id);
   for (auto it = frameCallbacks_.begin(); it != frameCallbacks_.end();) {
     if (it->second.owner == owner)
       it = frameCallbacks_.erase(it);
@@ -312,12 +299,15 @@ void Scheduler::cancelAll(const void* owner) {
 }
 
 bool Scheduler::isInvoking(const void* owner, const std::string& name) const {
-  auto o = ownerCalls_.find(owner);
-  return o != ownerCalls_.end() && o->second.count(name) > 0;  // empty sets are erased
+  for (auto& [id, c] : calls_)
+    if (c.owner == owner && c.name == name) return true;
+  return false;
 }
 
 bool Scheduler::isInvoking(const void* owner) const {
-  return ownerCalls_.count(owner) > 0;
+  for (auto& [id, c] : calls_)
+    if (c.owner == owner) return true;
+  return false;
 }
 
 FrameCallbackId Scheduler::onFrame(const void* owner, std::function<void(double dt)> fn) {

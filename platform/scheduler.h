@@ -245,14 +245,13 @@ class Scheduler {
   std::vector<Entry> parkedNow_;
   std::vector<std::uint64_t> waitersNow_;
   std::vector<FrameCallbackId> callbackIdsNow_;
-  std::unordered_map<std::uint64_t, Call> calls_;
+  std::unordered_map<std::uint64_t, Call, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
+                     detail::NodeAlloc<std::pair<const std::uint64_t, Call>>>
+      calls_{detail::NodeAlloc<std::pair<const std::uint64_t, Call>>(&nodes_)};
   std::unordered_map<std::uint64_t, RoutineRecord, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
                      detail::NodeAlloc<std::pair<const std::uint64_t, RoutineRecord>>>
       routines_{detail::NodeAlloc<std::pair<const std::uint64_t, RoutineRecord>>(&nodes_)};
   std::map<FrameCallbackId, FrameCallback> frameCallbacks_;
-  // owner -> name -> the ids of its calls
-  std::unordered_map<const void*, std::unordered_map<std::string, std::unordered_set<std::uint64_t>>>
-      ownerCalls_;
 };
 
 }  // namespace platform
