@@ -93,6 +93,17 @@ TEST_F(SamConsole, BadInputIsAnError) {
       {"KetThucVan.HetVan", {{"TienCuoc", 0}, {"listHetBai", L4}}},
       {"KetThucVan.SamThatBai", {{"TienCuoc", 100}, {"listHetBai", L4}, {"nguoiChan", 0}}},
       {"BoBai.lBai", {{"seed", 1}, {"iSoBai", 53}}},
+      {"KetThucVan.HetVan", {{"TienCuoc", 100}, {"listHetBai", json::parse(R"([{"id":0,"tien":-1},{"id":1},{"id":2},{"id":3}])")}}},
+      {"KetThucVan.HetVan", {{"TienCuoc", 100}, {"listHetBai", json::parse(R"([{"id":0,"tien":1.5},{"id":1},{"id":2},{"id":3}])")}}},
+      {"KetThucVan.HetVan", {{"TienCuoc", 100}, {"listHetBai", json::parse(R"([{"id":0,"isCong":"yes"},{"id":1},{"id":2},{"id":3}])")}}},
+      {"KetThucVan.HetVan",
+       {{"TienCuoc", 100}, {"listHetBai", json::parse(R"([{"id":0,"hand":"3b,3c,3r,3t,4b,4c,4r,4t,5b,5c,5r"},{"id":1},{"id":2},{"id":3}])")}}},
+      {"KetThucVan.SamThatBai", {{"TienCuoc", 100}, {"listHetBai", L4}, {"nguoiChan", 7}}},
+      {"KetThucVan.kiemTraTien", {{"TienCuoc", 100}, {"tien", -5}}},
+      {"TudongChon.TuDongChon", {{"hand", "3b,4c,5r"}, {"tapped", "3b"}, {"selected", "9c"}}},
+      {"TudongChon.TuDongChon", {{"hand", "3b,4c,5r"}, {"tapped", "3b"}, {"table", "6b,6c,6r,6t,7b"}}},
+      {"TudongChon.TuDongChon", {{"hand", "3b,4c,5r"}, {"tapped", "3b"}, {"table", "3b,3c"}}},
+      {"KiemTra.Danh", {{"listDanh", json(53, "3b")}}},  // more than a deck
   };
   for (const auto& [fn, args] : cases) {
     const json a = hoi(fn, args);

@@ -63,12 +63,21 @@ TEST(SamTienKetThucVan, InstantWin) {
                          ghe(0, "4b,5b,7b,8b,Tb,Jb,Qb,Kb,Ab,Ac", 3000), ghe(1, "4r,5r,7r,8r,Tr,Jr,Qr,Kr,Ar,At")};
   kiem(TienKetThucVan::thangTrang(1000, L),
        {{65000, -25000, -20000, -20000}, {165000, 75000, 0, 80000}, 0}, "seat 2 wins at the deal");
+  // The person wins at the deal: tienThang is the whole sum.
+  const DanhSachGhe L2 = {ghe(0, "3r,4r,5r,7r,8r,9r,Jr,Qr,Kr,Ar", 500), ghe(1, "2b,2c,4c,5c,6t,7c,8c,9t,Tc,Jc", 1000),
+                          ghe(2, "4b,5b,7b,8b,Tb,Jb,Qb,Kb,Ab,Ac"), ghe(3, "3b,4t,5t,6b,7t,8t,9b,Tt,Jt,Qt")};
+  kiem(TienKetThucVan::thangTrang(100, L2), {{7000, -3000, -2000, -2000}, {7500, 0, 98000, 98000}, 7000},
+       "the person wins at the deal");
 }
 
 TEST(SamTienKetThucVan, SamDeclared) {
   const DanhSachGhe L = {ghe(0, "", 1000), ghe(1, "3b,5c"), ghe(2, "Jb,Qb,Kb", 1500), ghe(3, "Kc")};
   kiem(TienKetThucVan::SamThanhCong(100, L), {{6000, -2000, -2000, -2000}, {7000, 98000, 0, 98000}, 6000},
        "the person's Sâm succeeds");
+  // A computer seat's Sâm succeeds: the person pays like the others and wins nothing.
+  const DanhSachGhe L3 = {ghe(3, "", 700), ghe(0, "3b,5c", 1200), ghe(1, "Jb,Qb,Kb"), ghe(2, "Kc")};
+  kiem(TienKetThucVan::SamThanhCong(100, L3), {{6000, -2000, -2000, -2000}, {6700, 0, 98000, 98000}, 0},
+       "seat 3's Sâm succeeds");
   // Seat 2 declared; the person beat its first play.
   const DanhSachGhe L2 = {ghe(2, "3b,4b,5b,6b,7b,8b,9b,Tb,Jb", 5000), ghe(0, "3c,4c,5c,6c,7c,8c,9c,Tc,Jc,Qc"),
                           ghe(1, "3r,4r,5r,6r,7r,8r,9r,Tr,Jr,Qr"), ghe(3, "3t,4t,5t,6t,7t,8t,9t,Tt,Jt,Qt")};
