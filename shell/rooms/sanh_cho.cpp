@@ -10,6 +10,7 @@
 #include "shell/cai_dat_trien_khai.h"
 #include "shell/ham_he_thong.h"
 #include "shell/hang_so.h"
+#include "shell/muc_cuoc.h"
 #include "shell/ngon_ngu.h"
 #include "shell/rooms/hinh_phong.h"
 
@@ -245,6 +246,11 @@ void SanhCho::moChonCuoc(LoaiGame loai) {
     tweens().scaleTo(*o, {1.05f, 1.05f}, 0.09, ui::TweenOptions().pingPong(2));
   }
   chonCuoc->capNhatMucCuoc(loai);
+  // a rung the purse cannot cover reads greyed, not only its button darker
+  const std::int64_t tien = HamHeThong(engine().store()).tienNguoiChoi();
+  for (const std::int32_t muc : MucCuoc::BAC)
+    if (ui::Button* nut = chonCuoc->nutMuc(muc))
+      nut->label().color = MucCuoc::duocCuoc(muc, tien) ? ui::Color{} : ui::rgb(0x9fb5a6);
 }
 
 void SanhCho::onClickTienLen() {
