@@ -40,7 +40,33 @@ json Registry::answer(const json& query) const {
   }
 }
 
+namespace {
+// No rule takes more than a few levels of lists; a line nested deeper is refused before
+// parsing, so copying or walking the value can never exhaust the stack.
+constexpr int kMaxDepth = 32;
+
+bool nestedTooDeeply(const std::string& line) {
+  int depth = 0;
+  bool inText = false, escaped = false;
+  for (char c : line) {
+    if (inText) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inText = false;
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+}  // namespace
+
 std::string Registry::answerLine(const std::string& line) const {
+  if (nestedTooDeeply(line)) return json{{"error", "the query is nested too deeply"}}.dump();
   json q;
   try {
     q = json::parse(line);
