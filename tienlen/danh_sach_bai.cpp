@@ -34,13 +34,11 @@ std::vector<BC> DanhSachBai::giaTri() const { return giaTriCuaBai(listBai); }
 
 void DanhSachBai::xepLaiLuoi() {
   if (!grid) return;
-  {
-    // one layout for the whole reordering, not one per view moved
-    platform::ui::Grid::Hold giu(grid);
-    for (Bai* v : listBai) {
-      if (v->parent() == grid) grid->adopt(grid->detach(*v));
-      else if (v->parent()) grid->adopt(v->parent()->detach(*v));
-    }
+  // one layout for the whole reordering, not one per view moved
+  platform::ui::Grid::Hold giu(grid);
+  for (Bai* v : listBai) {
+    if (v->parent() == grid) grid->adopt(grid->detach(*v));
+    else if (v->parent()) grid->adopt(v->parent()->detach(*v));
   }
   grid->reposition();
 }
@@ -120,13 +118,11 @@ void DanhSachBai::xoaBai(const std::vector<Bai*>& views) {
     auto jt = std::find_if(listBc.begin(), listBc.end(), [&](const BC& b) { return giong(b, *v); });
     if (jt != listBc.end()) listBc.erase(jt);
   }
+  // the row is laid out once, in its new order at the new width
   platform::ui::Grid::Hold giu(grid);
-  xepLaiLuoi();
   WidthChance += static_cast<std::int32_t>(views.size()) * DentaChance;
-  if (grid) {
-    grid->cellWidth = static_cast<float>(WidthChance);
-    grid->reposition();
-  }
+  if (grid) grid->cellWidth = static_cast<float>(WidthChance);
+  xepLaiLuoi();
 }
 
 void DanhSachBai::xoaBai(const BC& card, bool update) {

@@ -186,6 +186,7 @@ Grid::Grid(std::string n, float cw, float ch, int cols)
     : Node(std::move(n)), cellWidth(cw), cellHeight(ch), columns(cols) {}
 
 void Grid::reposition() {
+  changedWhileHeld_ = false;  // laid out now: a hold ending later has nothing to do
   // two passes over the children, no list of the shown ones: this runs on
   // every child added or removed
   int n = 0;

@@ -186,8 +186,11 @@ class Grid : public Node {
 
   // Holds the layout while a batch of children is moved in, out or around
   // (a hand row put back in order): the grid is laid out once, when the last
-  // hold ends, if its children changed meanwhile. Positions read during a hold
-  // are the ones from before it.
+  // hold ends, if its children changed since it was last laid out. Positions
+  // read during a hold are the ones of the last layout. The result is the
+  // same as laying out after every change as long as no child is shown or
+  // hidden, or taken out to live elsewhere, during the hold (children added,
+  // reordered or destroyed are fine).
   class Hold {
    public:
     explicit Hold(Grid* grid) : grid_(grid) {
