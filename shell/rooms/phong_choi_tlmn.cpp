@@ -374,7 +374,7 @@ void PhongChoiTlmn::xepKetQua() {
 
 // A gentle fan: the cards of the hand lowered along an arc towards both ends
 // (not turned: turned pictures cost the software renderer several times as
-// much); a selected card stays raised above the arc.
+// much); a selected card stays raised above the arc while the game is on.
 void PhongChoiTlmn::xoeBai() {
   if (!nguoiChoi.dsBaiTay) return;
   const auto& ds = nguoiChoi.dsBaiTay->listBai;
@@ -383,7 +383,8 @@ void PhongChoiTlmn::xoeBai() {
     tlmn::Bai* v = ds[k];
     if (!v || v->parent() != nguoiChoi.dsBaiTay->grid) continue;
     const float d = static_cast<float>(k) - giua;
-    v->setNenY((v->Chon() ? tlmn::Bai::DO_NANG_CHON : 0) - 0.3f * d * d);
+    // once the game is over a selection no longer rises (it would reach under the end panel)
+    v->setNenY((v->Chon() && !isKetThucVan ? tlmn::Bai::DO_NANG_CHON : 0) - 0.3f * d * d);
   }
 }
 
