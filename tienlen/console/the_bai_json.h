@@ -1,23 +1,25 @@
 #pragma once
-// Card lists in and out of the rules console's JSON.
-#include "console/registry.h"
+// Card lists in and out of the rules console's JSON, for this game's cards.
+#include "console/the_bai_json.h"
 #include "tienlen/bc.h"
 
 namespace tlmn::json_io {
 
-enum class TuyChon { BAT_BUOC, CO_THE_VANG };  // required, or may be absent/null (= empty)
+using console::the_bai::TuyChon;
 
-// A card list argument: an array of card texts or one comma-separated text.
-// Bad cards, duplicates and wrong types are BadInput naming the argument.
 // docDanhSach sorts ascending; docDanhSachTheoThuTu keeps the given order.
-DanhSachBC docDanhSach(const console::json& args, const char* ten, TuyChon tc = TuyChon::BAT_BUOC);
-DanhSachBC docDanhSachTheoThuTu(const console::json& args, const char* ten,
-                                TuyChon tc = TuyChon::BAT_BUOC);
-// One card argument (a card text).
-BC docMotLa(const console::json& args, const char* ten);
-console::json vietJson(const DanhSachBC& ds);
-bool coTrong(const DanhSachBC& ds, const BC& c);
-// BadInput when a card is in both lists.
-void khongChung(const DanhSachBC& a, const char* tenA, const DanhSachBC& b, const char* tenB);
+inline DanhSachBC docDanhSach(const console::json& args, const char* ten, TuyChon tc = TuyChon::BAT_BUOC) {
+  return console::the_bai::docDanhSach<BC>(args, ten, tc);
+}
+inline DanhSachBC docDanhSachTheoThuTu(const console::json& args, const char* ten,
+                                       TuyChon tc = TuyChon::BAT_BUOC) {
+  return console::the_bai::docDanhSachTheoThuTu<BC>(args, ten, tc);
+}
+inline BC docMotLa(const console::json& args, const char* ten) {
+  return console::the_bai::docMotLa<BC>(args, ten);
+}
+using console::the_bai::coTrong;
+using console::the_bai::khongChung;
+using console::the_bai::vietJson;
 
 }  // namespace tlmn::json_io
