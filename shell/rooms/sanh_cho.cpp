@@ -44,7 +44,7 @@ ui::Button& oGame(ui::Node& luoi, const std::string& ten, const std::string& tie
   auto& o = luoi.add<ui::Button>(ten, "bang_game", ui::Vec2{270, 330});
   o.label().setText(tieuDe);
   o.label().position = {0, -100};
-  o.label().fontSize = tieuDe.size() > 16 ? 25 : 30;
+  o.label().fontSize = tieuDe.size() > 16 ? 23 : 30;  // a long name keeps a margin inside the tile
   o.label().bold = true;
   o.label().shadow = true;
   o.label().color = art::kGoldLight;
