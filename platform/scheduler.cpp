@@ -160,7 +160,8 @@ void Scheduler::advanceTo(double target) {
     try {
       (*fn)(dt);
     } catch (...) {
-      log::error("per-frame callback '" + std::to_string(id) + "' threw: " + describe(std::current_exception()));
+      log::error("per-frame callback '" + std::to_string(id) +
+                 "' threw: " + describe(std::current_exception()));
     }
   }
 

@@ -13,10 +13,10 @@
 // is running, including cancelling or stopping itself: a cancelled call never
 // runs again, a stopped routine never resumes (one that stops itself goes on
 // only to its next co_await, where it is destroyed).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -65,13 +65,17 @@ class NodePool {
       }
     return ::operator new(bytes);
   }
-  void give(void* p, std::size_t bytes) {
-    for (auto& l : lists_)
-      if (l.bytes == bytes) {
-        l.free.push_back(p);
-        return;
-      }
-    lists_.push_back({bytes, {p}});
+  void give(void* p, std::size_t bytes) noexcept {
+    try {
+      for (auto& l : lists_)
+        if (l.bytes == bytes) {
+          l.free.push_back(p);
+          return;
+        }
+      lists_.push_back({bytes, {p}});
+    } catch (...) {
+      ::operator delete(p);  // no room to keep it: back to the heap
+    }
   }
 
  private:
@@ -94,11 +98,15 @@ struct NodeAlloc {
     return std::allocator<T>().allocate(n);
   }
   void deallocate(T* p, std::size_t n) {
-    if (n == 1 && alignof(T) <= alignof(std::max_align_t)) pool->give(p, sizeof(T));
-    else std::allocator<T>().deallocate(p, n);
+    if (n == 1 && alignof(T) <= alignof(std::max_align_t))
+      pool->give(p, sizeof(T));
+    else
+      std::allocator<T>().deallocate(p, n);
   }
   template <class U>
-  bool operator==(const NodeAlloc<U>& o) const { return pool == o.pool; }
+  bool operator==(const NodeAlloc<U>& o) const {
+    return pool == o.pool;
+  }
 };
 }  // namespace detail
 

@@ -211,8 +211,10 @@ class Grid : public Node {
 
  protected:
   void onChildrenChanged() override {
-    if (holds_ > 0) changedWhileHeld_ = true;
-    else reposition();
+    if (holds_ > 0)
+      changedWhileHeld_ = true;
+    else
+      reposition();
   }
 
  private:
