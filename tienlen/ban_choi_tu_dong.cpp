@@ -32,7 +32,9 @@ bool NguoiChoiTuDong::buoc() {
 
   // The choice: the computer player's strategy on a copy of the person's hand
   // (no secret exchange: that is only between computer seats).
-  TayBai tay{b.nguoiChoi.lBaiTrenTay, b.nguoiChoi.baiTrenTay};
+  TayBai& tay = tay_;
+  tay.lBaiTrenTay = b.nguoiChoi.lBaiTrenTay;  // assigning reuses the lists' room
+  tay.baiTrenTay = b.nguoiChoi.baiTrenTay;
   BanTinhDanh tinh;
   tinh.mangCacBaiDaDanh = &b.mangCacBaiDaDanh;
   tinh.random = &random;

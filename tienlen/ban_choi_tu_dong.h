@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/scheduler.h"
 #include "tienlen/ban_choi_tlmn.h"
+#include "tienlen/tinh_danh.h"
 
 namespace tlmn {
 
@@ -36,6 +37,7 @@ class NguoiChoiTuDong {
   BanChoiTlmn& ban_;
   platform::FrameCallbackId khung_ = 0;
   bool coKhung_ = false;
+  TayBai tay_;  // the copy of the person's hand the strategy works on, kept for its room
 };
 
 }  // namespace tlmn
