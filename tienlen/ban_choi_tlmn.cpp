@@ -329,7 +329,7 @@ platform::Routine BanChoiTlmn::DoiDanh() {
     const int h = nguoiChoi.isBoLuot ? 13 : nguoiChoi.soBai();
     const int truoc = nguoiDanhTruoc ? nguoiDanhTruoc->soBai() : 13;
     const bool laNguoi = nguoiDanhTruoc == &nguoiChoi;
-    const BanTinhDanh ban = banTinhDanh();
+    const BanTinhDanh& ban = banTinhDanh();
     DsBai cards = TinhDanh::Danh(ban, may, giaTriVuaDanh_, trangThaiVuaDanhBan, h, laNguoi, truoc, TienCuoc,
                                  soBaiConLaiNhoNhat());
     SapXep::SapXepTuNhoDenTo(cards);
@@ -381,8 +381,8 @@ void BanChoiTlmn::hienNutNguoi() {
   btDanh->enabled = DanhSachBaiNguoiChoi::choiDuoc(chon, giaTriVuaDanh_);
 }
 
-BanTinhDanh BanChoiTlmn::banTinhDanh() {
-  BanTinhDanh ban;
+const BanTinhDanh& BanChoiTlmn::banTinhDanh() {
+  BanTinhDanh& ban = banTinh_;
   ban.mangCacBaiDaDanh = &mangCacBaiDaDanh;
   ban.vanThang = vanThang;
   ban.vanThua = vanThua;

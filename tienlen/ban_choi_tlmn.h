@@ -190,7 +190,9 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   void choiMay(May& may);
   platform::ui::Sprite& taoBaiNoc(int depth, bool scatter);
   void xoay(platform::ui::Node& n, int tu, int den);
-  BanTinhDanh banTinhDanh();
+  // What the strategy reads, filled again in banTinh_ for every computer turn.
+  const BanTinhDanh& banTinhDanh();
+  BanTinhDanh banTinh_;
   void tinhThoiCuoi();
   bool dangXuLy() const;  // the deal or a play routine is running
   // Views of cards laid on the table are kept when a row is cleared and
