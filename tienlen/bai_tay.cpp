@@ -1,6 +1,40 @@
 #include "tienlen/bai_tay.h"
 
 namespace tlmn {
+namespace {
+
+constexpr std::size_t kSoDanhSachGiu = 64;
+
+std::vector<DanhSachBC>& khoDanhSach() {
+  thread_local std::vector<DanhSachBC> kho = [] {
+    std::vector<DanhSachBC> v;
+    v.reserve(kSoDanhSachGiu);
+    return v;
+  }();
+  return kho;
+}
+
+// Empties boBai, keeping the room of its lists for danhSachTrong.
+void traDanhSach(std::vector<DanhSachBC>& boBai) {
+  auto& kho = khoDanhSach();
+  for (DanhSachBC& bo : boBai) {
+    if (kho.size() >= kSoDanhSachGiu) break;
+    if (bo.capacity() == 0) continue;
+    bo.clear();
+    kho.push_back(std::move(bo));
+  }
+  boBai.clear();
+}
+
+}  // namespace
+
+DanhSachBC danhSachTrong() {
+  auto& kho = khoDanhSach();
+  if (kho.empty()) return {};
+  DanhSachBC ds = std::move(kho.back());
+  kho.pop_back();
+  return ds;
+}
 
 int CaBoBai::soBai() const {
   int n = 0;
@@ -18,15 +52,11 @@ void CaBoBai::resetBo(int unCheck) {
   if (unCheck == 1)
     for (auto& bo : boBai)
       for (BC& c : bo) c.reSet();
-  boBai.clear();
+  traDanhSach(boBai);
 }
 
 void BaiTay::reSetBaiTay() {
-  tuQuy.boBai.clear();
-  doiThong.boBai.clear();
-  sanhDay.boBai.clear();
-  boBa.boBai.clear();
-  boDoi.boBai.clear();
+  for (CaBoBai* ca : {&tuQuy, &doiThong, &sanhDay, &boBa, &boDoi}) traDanhSach(ca->boBai);
   quanLe.clear();
   quanHai.clear();
 }

@@ -48,4 +48,10 @@ struct BaiTay {
   float baiKhoe() const;
 };
 
+// An empty list for a new combination. Lists of combinations cleared by
+// resetBo and reSetBaiTay are kept (a few dozen, per thread) and handed out
+// again here with their room, so regrouping after every play does not go back
+// to the allocator for each combination.
+DanhSachBC danhSachTrong();
+
 }  // namespace tlmn

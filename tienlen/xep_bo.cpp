@@ -31,7 +31,7 @@ bool tuDo(const BC& c) { return !c.isTrongBo; }
 
 // Marks the collected cards as taken (plus one shape mark) and returns copies.
 DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
-  DanhSachBC kq;
+  DanhSachBC kq = danhSachTrong();
   kq.reserve(cs.size());
   for (int k = 0; k < cs.size(); ++k) {
     BC& c = ds[cs[k]];
