@@ -98,10 +98,16 @@ DanhSachBC TimBoThong::tim(DanhSachBC& ds) {
   return layRa(ds, day, &BC::isBoThong);
 }
 
-DanhSachBC TimBoDoi::tim(DanhSachBC& ds) {
+namespace {
+
+// TimBoDoi's search from position tu. When it finds a group, tu moves past it:
+// the cards before the group are left as they were, and the group's rank is
+// below every later card, so a search again from tu finds what a search from
+// the start would.
+DanhSachBC timBoDoiTu(DanhSachBC& ds, int& tu) {
   std::optional<int> so;  // none until a free card starts a group
   ChiSo nhom;
-  for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
+  for (int i = tu; i < static_cast<int>(ds.size()); ++i) {
     const BC& c = ds[i];
     if (c.so == BC::HAI) break;
     if (c.so != so) {
@@ -114,7 +120,15 @@ DanhSachBC TimBoDoi::tim(DanhSachBC& ds) {
     }
   }
   if (nhom.size() < 2) return {};
+  tu = nhom[nhom.size() - 1] + 1;
   return layRa(ds, nhom, &BC::isBo);
+}
+
+}  // namespace
+
+DanhSachBC TimBoDoi::tim(DanhSachBC& ds) {
+  int tu = 0;
+  return timBoDoiTu(ds, tu);
 }
 
 DanhSachBC TimDay::tim(DanhSachBC& ds) {
@@ -151,7 +165,8 @@ void XepBo::nhatDoiThong(BaiTay& bt, DanhSachBC& ds) {
 }
 
 void XepBo::nhatDoi(BaiTay& bt, DanhSachBC& ds) {
-  for (auto bo = TimBoDoi::tim(ds); bo.size() > 1; bo = TimBoDoi::tim(ds)) {
+  int tu = 0;
+  for (auto bo = timBoDoiTu(ds, tu); bo.size() > 1; bo = timBoDoiTu(ds, tu)) {
     if (bo.size() == 2) bt.themDoi(std::move(bo));
     else if (bo.size() == 3) bt.themBoBa(std::move(bo));
   }
