@@ -183,9 +183,7 @@ void XepBo::nhatHai(BaiTay& bt, DanhSachBC& ds) {
 }
 
 void XepBo::nhatQuanQue(BaiTay& bt, DanhSachBC& ds) {
-  std::size_t n = 0;
-  for (const BC& c : ds) n += !c.isTrongBo && c.so != BC::HAI;
-  bt.quanLe.reserve(bt.quanLe.size() + n);
+  // One pass: a regrouped hand's singles list was emptied in place and keeps its room.
   for (const BC& c : ds)
     if (!c.isTrongBo && c.so != BC::HAI) bt.themQuanQue(c);
 }
