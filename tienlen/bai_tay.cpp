@@ -15,8 +15,8 @@ std::vector<DanhSachBC>& khoDanhSach() {
 }
 
 // Empties boBai, keeping the room of its lists for danhSachTrong.
-void traDanhSach(std::vector<DanhSachBC>& boBai) {
-  auto& kho = khoDanhSach();
+void traDanhSach(std::vector<DanhSachBC>& kho, std::vector<DanhSachBC>& boBai) {
+  if (boBai.empty()) return;
   for (DanhSachBC& bo : boBai) {
     if (kho.size() >= kSoDanhSachGiu) break;
     if (bo.capacity() == 0) continue;
@@ -52,11 +52,12 @@ void CaBoBai::resetBo(int unCheck) {
   if (unCheck == 1)
     for (auto& bo : boBai)
       for (BC& c : bo) c.reSet();
-  traDanhSach(boBai);
+  traDanhSach(khoDanhSach(), boBai);
 }
 
 void BaiTay::reSetBaiTay() {
-  for (CaBoBai* ca : {&tuQuy, &doiThong, &sanhDay, &boBa, &boDoi}) traDanhSach(ca->boBai);
+  auto& kho = khoDanhSach();
+  for (CaBoBai* ca : {&tuQuy, &doiThong, &sanhDay, &boBa, &boDoi}) traDanhSach(kho, ca->boBai);
   quanLe.clear();
   quanHai.clear();
 }
