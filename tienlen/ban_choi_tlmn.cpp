@@ -363,7 +363,8 @@ platform::Routine BanChoiTlmn::DoiDanh() {
       may.tudongDanh(cards, type);
     } else {
       // Headless: the same play with card views taken back from the table.
-      std::vector<Bai*> views;
+      std::vector<Bai*>& views = viewsMay_;
+      views.clear();
       for (const BC& c : cards) views.push_back(&layBai(c));
       may.danh(views, type);
     }

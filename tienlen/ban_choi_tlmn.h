@@ -200,6 +200,7 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   Bai& layBai(const BC& c);
   void traBai(DanhSachBai& hang);
   std::vector<std::unique_ptr<platform::ui::Node>> khoBai_;
+  std::vector<Bai*> viewsMay_;  // a headless computer play's views (the play copies them)
 
   std::vector<BC> giaTriVuaDanh_;   // values of listBaiVuaDanh, ascending
   int soLanDanh_ = 0;               // plays in the current round
