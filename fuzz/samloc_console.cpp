@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/registry.h"
+#include "fuzz/console_fuzz.h"
 #include "samloc/console/rules.h"
 #include "samloc/kiem_tra.h"
 #include "samloc/sap_xep.h"
@@ -23,21 +24,9 @@ namespace {
 using console::json;
 using namespace SamLoc::Cards;
 
-const console::Registry& soDangKy() {
-  static const console::Registry r = [] {
-    console::Registry x;
-    registerSamLocRules(x);
-    return x;
-  }();
-  return r;
-}
+const console::Registry& soDangKy() { return fuzz::soDangKy<registerSamLocRules>(); }
 
-json hoi(const std::string& line) {
-  const std::string a = soDangKy().answerLine(line);
-  const json j = json::parse(a, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) std::abort();
-  return j;
-}
+json hoi(const std::string& line) { return fuzz::hoi(soDangKy(), line); }
 
 // A card of the byte: 52 real cards, and now and then one out of range.
 BC laBai(std::uint8_t b) {
@@ -148,14 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ++data;
   --size;
   if (kieu == 0) {
-    std::string s(reinterpret_cast<const char*>(data), size);
-    std::size_t from = 0;
-    while (from <= s.size()) {
-      const std::size_t to = s.find('\n', from);
-      hoi(s.substr(from, to == std::string::npos ? std::string::npos : to - from));
-      if (to == std::string::npos) break;
-      from = to + 1;
-    }
+    fuzz::hoiTungDong(soDangKy(), data, size);
   } else if (kieu == 1 && size > 0) {
     cauHoi(data, size);
   } else {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/registry.h"
+#include "fuzz/console_fuzz.h"
 #include "tienlen/console/rules.h"
 #include "tienlen/kiem_tra.h"
 #include "tienlen/sap_xep.h"
@@ -20,20 +21,9 @@ namespace {
 using console::json;
 using namespace tlmn;
 
-const console::Registry& soDangKy() {
-  static const console::Registry r = [] {
-    console::Registry x;
-    registerTienLenRules(x);
-    return x;
-  }();
-  return r;
-}
+const console::Registry& soDangKy() { return fuzz::soDangKy<registerTienLenRules>(); }
 
-void dongPhaiLaJson(const std::string& line) {
-  const std::string a = soDangKy().answerLine(line);
-  const json j = json::parse(a, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) std::abort();
-}
+void dongPhaiLaJson(const std::string& line) { fuzz::hoi(soDangKy(), line); }
 
 // A card of the byte: 52 real cards, and now and then one out of range.
 BC laBai(std::uint8_t b) {
@@ -73,14 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   --size;
   if (kieu == 0) {
     // Raw lines.
-    std::string s(reinterpret_cast<const char*>(data), size);
-    std::size_t from = 0;
-    while (from <= s.size()) {
-      const std::size_t to = s.find('\n', from);
-      dongPhaiLaJson(s.substr(from, to == std::string::npos ? std::string::npos : to - from));
-      if (to == std::string::npos) break;
-      from = to + 1;
-    }
+    fuzz::hoiTungDong(soDangKy(), data, size);
   } else if (kieu == 1) {
     // Well-formed queries with random card texts, so the rules themselves are reached.
     static const char* const FN[] = {"KiemTra.Danh", "XepBo.xep", "BaiTay.baiKhoe",
