@@ -119,8 +119,9 @@ bool Bai::nguyenBan() const {
       typeid(*matNgua) != typeid(ui::Sprite) || typeid(*ChatBeNgang) != typeid(ui::Sprite) ||
       typeid(*DanhDau) != typeid(ui::Sprite) || typeid(*nut) != typeid(ui::Button))
     return false;
-  if (nut->children().size() != 1 || nut->children()[0].get() != &nut->label() ||
-      !khongCon(nut->label()) || typeid(nut->label()) != typeid(ui::Label))
+  const ui::Label& chu = nut->label();
+  if (nut->children().size() != 1 || nut->children()[0].get() != &chu || !khongCon(chu) ||
+      typeid(chu) != typeid(ui::Label))
     return false;
   return true;
 }
