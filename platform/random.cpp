@@ -33,11 +33,12 @@ std::uint64_t Random::next() {
 int Random::range(int lo, int hi) {
   if (hi <= lo) return lo;
   const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
-  // Rejection sampling keeps the draw unbiased.
-  const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
+  // Rejection sampling keeps the draw unbiased: draws at or above the last
+  // whole multiple of span are thrown away. Only a draw within span of the top
+  // can be one of them, so the division that finds the limit is rarely needed.
   std::uint64_t v;
   do v = next();
-  while (v >= limit);
+  while (v > UINT64_MAX - span && v >= UINT64_MAX - UINT64_MAX % span);
   return static_cast<int>(lo + static_cast<std::int64_t>(v % span));
 }
 
