@@ -407,13 +407,18 @@ const BanTinhDanh& BanChoiTlmn::banTinhDanh() {
 }
 
 bool BanChoiTlmn::trongTay(const std::vector<BC>& cards, const std::vector<BC>& tay) {
-  // Each card as many times in the hand as in the play (a hand holds only
-  // real cards, so a value that is no card is never in it).
-  MangBai dem{};
+  // A hand holds each of its cards once (dealt from one deck), so every card
+  // of the play must be in it and be played once.
+  std::uint64_t coTrongTay = 0, daDanh = 0;  // bit oBai(c): the card c
   for (const BC& c : tay)
-    if (c.so >= 1 && c.so <= 13 && c.chat >= 0 && c.chat <= 3) ++dem[c.so - 1][c.chat];
-  for (const BC& c : cards)
-    if (c.so < 1 || c.so > 13 || c.chat < 0 || c.chat > 3 || --dem[c.so - 1][c.chat] < 0) return false;
+    if (const int o = oBai(c); o >= 0) coTrongTay |= std::uint64_t{1} << o;
+  for (const BC& c : cards) {
+    const int o = oBai(c);
+    if (o < 0) return false;
+    const std::uint64_t bit = std::uint64_t{1} << o;
+    if (!(coTrongTay & bit) || (daDanh & bit)) return false;
+    daDanh |= bit;
+  }
   return true;
 }
 

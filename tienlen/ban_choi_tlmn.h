@@ -156,6 +156,9 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   // Pieces of the turn, public for the room and for tests.
   void nguoiDanhTiep();
   bool isBoThong4(const ChoNgoi& g) const;
+  // Every card of a play is in the hand, and none is played twice (a
+  // computer play that fails this is not laid down).
+  static bool trongTay(const std::vector<BC>& cards, const std::vector<BC>& tay);
   ChoNgoi& timNguoiHuongSai(ChoNgoi& tu);
   void luotMoi();
   int soBaiConLaiNhoNhat() const;
@@ -200,8 +203,6 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   // What the strategy reads, filled again in banTinh_ for every computer turn.
   const BanTinhDanh& banTinhDanh();
   BanTinhDanh banTinh_;
-  // Every card of a play is in the hand (as many times as it is played).
-  static bool trongTay(const std::vector<BC>& cards, const std::vector<BC>& tay);
   void tinhThoiCuoi();
   bool dangXuLy() const;  // the deal or a play routine is running
   // Views of cards laid on the table are kept, one for each card, when a row
