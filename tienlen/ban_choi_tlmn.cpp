@@ -169,14 +169,19 @@ Bai& BanChoiTlmn::layBai(const BC& c) {
   const int o = oBai(c);
   if (o < 0) return gNoc->add<Bai>(c, nullptr);
   std::unique_ptr<ui::Node>& cho = khoBai_[o];
-  if (!cho) {
-    cho = std::make_unique<Bai>(c, nullptr);
-    return static_cast<Bai&>(*cho);
-  }
+  if (!cho) cho = std::make_unique<Bai>(c, nullptr);
+  // A stored view was stored under its own card (its pictures and name are
+  // that card's) and made clean then; nothing touches it while it is lent.
   Bai& v = static_cast<Bai&>(*cho);
-  // The view was stored under its own card, so its pictures and name are
-  // that card's already; only what a play or a row may have changed is reset.
   if (v.so != c.so || v.chat != c.chat) v.init(c.so, c.chat);
+  return v;
+}
+
+void BanChoiTlmn::catBai(Bai& v) {
+  const int o = oBai(v);
+  if (o < 0 || khoBai_[o] || !v.parent()) return;
+  khoBai_[o] = v.parent()->detach(v);
+  // What a row or the person's hand may have changed on it.
   v.dsBai = nullptr;
   v.reSet();
   v.Chon(false);
@@ -188,12 +193,6 @@ Bai& BanChoiTlmn::layBai(const BC& c) {
   v.scale = {1, 1};
   v.active = true;
   v.Depth(0);
-  return v;
-}
-
-void BanChoiTlmn::catBai(Bai& v) {
-  const int o = oBai(v);
-  if (o >= 0 && !khoBai_[o] && v.parent()) khoBai_[o] = v.parent()->detach(v);
 }
 
 void BanChoiTlmn::traBai(DanhSachBai& hang) {

@@ -207,9 +207,9 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   bool dangXuLy() const;  // the deal or a play routine is running
   // Views of cards laid on the table are kept, one for each card, when a row
   // is cleared or a headless play lands, and lent to the next headless
-  // computer play of that card: a kept view already shows its card, and it
-  // stays in the store (outside the scene) while it is lent, as the play
-  // only reads its card.
+  // computer play of that card: a kept view already shows its card, is made
+  // clean as it comes in, and stays in the store (outside the scene) while
+  // it is lent, as the play only reads its card.
   Bai& layBai(const BC& c);
   void traBai(DanhSachBai& hang);
   void catBai(Bai& v);  // into the store, off its parent, when its card's place is free
