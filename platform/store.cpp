@@ -37,13 +37,25 @@ std::string MemoryStore::getString(std::string_view key, std::string_view def) {
   return std::string(def);
 }
 
+// A key already held is written in place: no new key text, and a text value
+// keeps its room (the purse is written on every chip change).
 bool MemoryStore::setInt(std::string_view key, std::int64_t value) {
-  values_.insert_or_assign(std::string(key), value);
+  if (auto it = values_.find(key); it != values_.end())
+    it->second = value;
+  else
+    values_.emplace(std::string(key), value);
   return true;
 }
 
 bool MemoryStore::setString(std::string_view key, std::string_view value) {
-  values_.insert_or_assign(std::string(key), std::string(value));
+  if (auto it = values_.find(key); it != values_.end()) {
+    if (auto* v = std::get_if<std::string>(&it->second))
+      v->assign(value);
+    else
+      it->second = std::string(value);
+  } else {
+    values_.emplace(std::string(key), std::string(value));
+  }
   return true;
 }
 

@@ -49,7 +49,10 @@ std::int64_t HamHeThong::tienNguoiChoi() {
 }
 
 void HamHeThong::capNhatTienNguoiChoi(std::int64_t tien) {
-  store_.setString(HangSo::KEY_TIEN_NGUOI_CHOI, std::to_string(tien));
+  char so[24];  // the decimal text of any 64-bit amount fits
+  const auto [het, loi] = std::to_chars(so, so + sizeof so, tien);
+  (void)loi;
+  store_.setString(HangSo::KEY_TIEN_NGUOI_CHOI, std::string_view(so, static_cast<std::size_t>(het - so)));
 }
 
 void HamHeThong::congTienNguoiChoi(std::int64_t delta) {

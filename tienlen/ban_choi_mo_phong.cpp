@@ -1,7 +1,5 @@
 #include "tienlen/ban_choi_mo_phong.h"
 
-#include <set>
-
 #include "shell/remote_config.h"
 
 namespace tlmn {
@@ -86,7 +84,7 @@ std::string MoPhongTlmn::kiemTra() const {
   std::int64_t thieu = 0;  // what payers could not cover (the clamps at 0)
   for (const KhoanTien& k : b.cacKhoanTien) {
     if (k.soTien > duKien[k.tra]) thieu += k.soTien - duKien[k.tra];
-    KetThucVan::apDung({{k.tra, k.nhan, k.soTien}}, duKien);
+    KetThucVan::apDung(KhoanTra{k.tra, k.nhan, k.soTien}, duKien);
   }
   std::int64_t tongLech = 0;
   for (int i = 0; i < 4; ++i) {
@@ -103,8 +101,11 @@ std::string MoPhongTlmn::kiemTra() const {
     return "the stored purse is not the person's chips";
 
   // The finishing order: four distinct seats.
-  std::set<const ChoNgoi*> khac(b.listHetBai.begin(), b.listHetBai.end());
-  if (b.listHetBai.size() != 4 || khac.size() != 4) return "the finishing order is not the four seats";
+  unsigned khac = 0;  // bit i: seat i is in the order
+  for (const ChoNgoi* g : b.listHetBai)
+    for (int i = 0; i < 4; ++i)
+      if (g == b.cacGhe[i]) khac |= 1u << i;
+  if (b.listHetBai.size() != 4 || khac != 0xFu) return "the finishing order is not the four seats";
   return {};
 }
 

@@ -70,6 +70,7 @@ BanChoiTlmn::BanChoiTlmn(platform::Engine& e, ui::Node& parent)
   thongBaoLabel->depth = 400;
   thongBaoLabel->active = false;
   ktVan = std::make_unique<KetThucVanTlmn>(*this, *goc);
+  banTinh_.cacMay = {&may1, &may2, &may3};
   anCacNut();
   capNhatTienCuoc(TienCuoc);
 }
@@ -156,12 +157,32 @@ bool BanChoiTlmn::coTheChiaLai() const {
 
 // ---- card views laid on the table ----
 
+namespace {
+// A card's place in the store of views; -1 for a value that is no card.
+int oBai(const BC& c) {
+  if (c.so < 1 || c.so > 13 || c.chat < 0 || c.chat > 3) return -1;
+  return (c.so - 1) * 4 + c.chat;
+}
+}  // namespace
+
 Bai& BanChoiTlmn::layBai(const BC& c) {
-  if (khoBai_.empty()) return gNoc->add<Bai>(c, nullptr);
-  std::unique_ptr<ui::Node> n = std::move(khoBai_.back());
-  khoBai_.pop_back();
-  Bai& v = static_cast<Bai&>(gNoc->adopt(std::move(n)));
-  v.init(c.so, c.chat, nullptr);
+  const int o = oBai(c);
+  if (o < 0) return gNoc->add<Bai>(c, nullptr);
+  std::unique_ptr<ui::Node>& cho = khoBai_[o];
+  if (!cho) cho = std::make_unique<Bai>(c, nullptr);
+  // A stored view was stored under its own card (its pictures and name are
+  // that card's) and made clean then; nothing touches it while it is lent.
+  Bai& v = static_cast<Bai&>(*cho);
+  if (v.so != c.so || v.chat != c.chat) v.init(c.so, c.chat);
+  return v;
+}
+
+void BanChoiTlmn::catBai(Bai& v) {
+  const int o = oBai(v);
+  if (o < 0 || khoBai_[o] || !v.parent()) return;
+  khoBai_[o] = v.parent()->detach(v);
+  // What a row or the person's hand may have changed on it.
+  v.dsBai = nullptr;
   v.reSet();
   v.Chon(false);
   v.setDanhDau(false);
@@ -172,12 +193,10 @@ Bai& BanChoiTlmn::layBai(const BC& c) {
   v.scale = {1, 1};
   v.active = true;
   v.Depth(0);
-  return v;
 }
 
 void BanChoiTlmn::traBai(DanhSachBai& hang) {
-  for (Bai* v : hang.listBai)
-    if (v->parent() && khoBai_.size() < 64) khoBai_.push_back(v->parent()->detach(*v));
+  for (Bai* v : hang.listBai) catBai(*v);
   hang.xoaHetBai();
 }
 
@@ -336,14 +355,7 @@ platform::Routine BanChoiTlmn::DoiDanh() {
     TrangThaiDanh type = KiemTra::Danh(cards, giaTriVuaDanh_);
     // A play the rules refuse, or with a card the seat does not hold, is not
     // laid down: the seat passes (or, leading, plays its lowest card).
-    bool trongTay = true;
-    for (const BC& c : cards) {
-      const auto n = std::count_if(cards.begin(), cards.end(), [&](const BC& d) { return d == c; });
-      const auto m =
-          std::count_if(may.lBaiTrenTay.begin(), may.lBaiTrenTay.end(), [&](const BC& d) { return d == c; });
-      if (m < n) trongTay = false;
-    }
-    if (!cards.empty() && (!type.hopLe() || !trongTay)) {
+    if (!cards.empty() && (!type.hopLe() || !trongTay(cards, may.lBaiTrenTay))) {
       platform::log::error("tienlen: " + may.Ten +
                            " chose a play the rules refuse: " + vietDanhSachBai(cards));
       cards.clear();
@@ -387,10 +399,26 @@ const BanTinhDanh& BanChoiTlmn::banTinhDanh() {
   ban.mangCacBaiDaDanh = &mangCacBaiDaDanh;
   ban.vanThang = vanThang;
   ban.vanThua = vanThua;
-  docCauHinh(ban);
+  docCauHinh(ban);  // the remote settings may change between turns
   ban.random = &random;
-  ban.cacMay = {&may1, &may2, &may3};
+  // cacMay holds the table's three computer seats from the constructor on.
   return ban;
+}
+
+bool BanChoiTlmn::trongTay(const std::vector<BC>& cards, const std::vector<BC>& tay) {
+  // A hand holds each of its cards once (dealt from one deck), so every card
+  // of the play must be in it and be played once.
+  std::uint64_t coTrongTay = 0, daDanh = 0;  // bit oBai(c): the card c
+  for (const BC& c : tay)
+    if (const int o = oBai(c); o >= 0) coTrongTay |= std::uint64_t{1} << o;
+  for (const BC& c : cards) {
+    const int o = oBai(c);
+    if (o < 0) return false;
+    const std::uint64_t bit = std::uint64_t{1} << o;
+    if (!(coTrongTay & bit) || (daDanh & bit)) return false;
+    daDanh |= bit;
+  }
+  return true;
 }
 
 void BanChoiTlmn::nguoiDanhTiep() {
@@ -468,10 +496,19 @@ void BanChoiTlmn::themHetBai(ChoNgoi& ghe) {
 // ---- laying a play down ----
 
 void BanChoiTlmn::Danh(ChoNgoi& ghe, const std::vector<Bai*>& views, const TrangThaiDanh& tt) {
-  engine.scheduler().start(&ghe, DanhBai(ghe, views, tt));
+  ghiNuocDanh(ghe, views, tt);
+  if (hieuUng) {
+    engine.scheduler().start(&ghe, DanhBai(ghe, views));
+    return;
+  }
+  // Without the display the rows stay empty: the views go back to be used
+  // again, and the cards land together after the same time.
+  for (Bai* v : views) catBai(*v);
+  listBaiVuaDanh.clear();
+  engine.scheduler().start(&ghe, choBaiXuong(ghe, DO_TRE_DANH_LA_BAI * static_cast<double>(views.size())));
 }
 
-platform::Routine BanChoiTlmn::DanhBai(ChoNgoi& ghe, std::vector<Bai*> views, TrangThaiDanh tt) {
+void BanChoiTlmn::ghiNuocDanh(ChoNgoi& ghe, const std::vector<Bai*>& views, const TrangThaiDanh& tt) {
   // Chop points are booked now and paid when the round ends, so in a chain of
   // chops the last chopped seat pays the last chopper at the doubled rate.
   switch (tt.iKieuTrat) {
@@ -506,30 +543,30 @@ platform::Routine BanChoiTlmn::DanhBai(ChoNgoi& ghe, std::vector<Bai*> views, Tr
       mangCacBaiDaDanh[v->so - 1][v->chat] = 1;
       ++demDanh[v->so - 1][v->chat];
     }
+}
 
-  if (!hieuUng) {
-    // Without the display the rows stay empty: the views go back to be used
-    // again, and the cards land together after the same time.
-    for (Bai* v : views)
-      if (v->parent() && khoBai_.size() < 64) khoBai_.push_back(v->parent()->detach(*v));
-    listBaiVuaDanh.clear();
-    const double tre = DO_TRE_DANH_LA_BAI * static_cast<double>(views.size());
-    co_await wait(tre);
-  } else {
-    traBai(*dsDanh);
-    dsDanh->themDsBai(listBaiVuaDanh, true);
-    listBaiVuaDanh = views;
-    dsVuaDanh->listBai.clear();
-    dsVuaDanh->listBc.clear();
-    for (Bai* v : views) {
-      xoay(*v, randomHienThi.range(-60, 60), 0);
-      v->Chon(false);
-      v->enabledButton(false);
-      dsVuaDanh->themBai(*v, false, true);
-      co_await wait(DO_TRE_DANH_LA_BAI);
-    }
+platform::Routine BanChoiTlmn::DanhBai(ChoNgoi& ghe, std::vector<Bai*> views) {
+  traBai(*dsDanh);
+  dsDanh->themDsBai(listBaiVuaDanh, true);
+  listBaiVuaDanh = views;
+  dsVuaDanh->listBai.clear();
+  dsVuaDanh->listBc.clear();
+  for (Bai* v : views) {
+    xoay(*v, randomHienThi.range(-60, 60), 0);
+    v->Chon(false);
+    v->enabledButton(false);
+    dsVuaDanh->themBai(*v, false, true);
+    co_await wait(DO_TRE_DANH_LA_BAI);
   }
+  baiDaXuong(ghe);
+}
 
+platform::Routine BanChoiTlmn::choBaiXuong(ChoNgoi& ghe, double giay) {
+  co_await wait(giay);
+  baiDaXuong(ghe);
+}
+
+void BanChoiTlmn::baiDaXuong(ChoNgoi& ghe) {
   if (ghe.soBai() > 0) {
     engine.audio().play("danh_bai");
   } else {
@@ -622,8 +659,11 @@ int BanChoiTlmn::soBaiConLaiNhoNhat() const {
   int m = 13;
   const int h = nguoiChoi.soBai();
   if (!nguoiChoi.isBoLuot && h >= 1 && h <= 12) m = h;
-  for (const May* may : {&may1, &may2, &may3})
-    if (!may->isBoLuot && may->soBai() >= 1 && may->soBai() < m) m = may->soBai();
+  for (int id = 1; id < 4; ++id) {
+    const ChoNgoi& may = *cacGhe[id];
+    const int n = may.soBai();
+    if (!may.isBoLuot && n >= 1 && n < m) m = n;
+  }
   return m;
 }
 

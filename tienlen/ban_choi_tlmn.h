@@ -113,8 +113,8 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   std::function<void(ChoNgoi&)> khiDenLuot;
 
   // Display steps (card rotations, money popups, dealt backs, the played-card
-  // rows) on; off for fast headless runs, where only the game's own timing
-  // remains and the games are the same.
+  // rows, the badges and amounts of the end panel) on; off for fast headless
+  // runs, where only the game's own timing remains and the games are the same.
   bool hieuUng = true;
 
   // ---- parts on screen
@@ -156,6 +156,9 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   // Pieces of the turn, public for the room and for tests.
   void nguoiDanhTiep();
   bool isBoThong4(const ChoNgoi& g) const;
+  // Every card of a play is in the hand, and none is played twice (a
+  // computer play that fails this is not laid down).
+  static bool trongTay(const std::vector<BC>& cards, const std::vector<BC>& tay);
   ChoNgoi& timNguoiHuongSai(ChoNgoi& tu);
   void luotMoi();
   int soBaiConLaiNhoNhat() const;
@@ -183,7 +186,14 @@ class BanChoiTlmn : public BanChoiChoNgoi {
  private:
   platform::Routine chiaBai();
   platform::Routine DoiDanh();
-  platform::Routine DanhBai(ChoNgoi& ghe, std::vector<Bai*> views, TrangThaiDanh tt);
+  // Laying a play down: what it changes on the table is booked at once
+  // (ghiNuocDanh); the cards then land one by one on the rows (DanhBai, with
+  // the display) or together after the same time (choBaiXuong), and the
+  // turn goes on (baiDaXuong).
+  void ghiNuocDanh(ChoNgoi& ghe, const std::vector<Bai*>& views, const TrangThaiDanh& tt);
+  platform::Routine DanhBai(ChoNgoi& ghe, std::vector<Bai*> views);
+  platform::Routine choBaiXuong(ChoNgoi& ghe, double giay);
+  void baiDaXuong(ChoNgoi& ghe);
   void batDauChoi2();
   void khoiTaoLaiBan();
   void hienNutNguoi();
@@ -195,11 +205,15 @@ class BanChoiTlmn : public BanChoiChoNgoi {
   BanTinhDanh banTinh_;
   void tinhThoiCuoi();
   bool dangXuLy() const;  // the deal or a play routine is running
-  // Views of cards laid on the table are kept when a row is cleared and
-  // given to the next play (headless computer plays).
+  // Views of cards laid on the table are kept, one for each card, when a row
+  // is cleared or a headless play lands, and lent to the next headless
+  // computer play of that card: a kept view already shows its card, is made
+  // clean as it comes in, and stays in the store (outside the scene) while
+  // it is lent, as the play only reads its card.
   Bai& layBai(const BC& c);
   void traBai(DanhSachBai& hang);
-  std::vector<std::unique_ptr<platform::ui::Node>> khoBai_;
+  void catBai(Bai& v);  // into the store, off its parent, when its card's place is free
+  std::array<std::unique_ptr<platform::ui::Node>, 52> khoBai_;
   std::vector<Bai*> viewsMay_;  // a headless computer play's views (the play copies them)
 
   std::vector<BC> giaTriVuaDanh_;   // values of listBaiVuaDanh, ascending

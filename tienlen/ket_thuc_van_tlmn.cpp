@@ -48,13 +48,15 @@ std::int64_t KetThucVan::cong(std::int64_t a, std::int64_t b) {
 }
 
 void KetThucVan::apDung(const std::vector<KhoanTra>& khoan, std::array<std::int64_t, 4>& chips) {
-  for (const KhoanTra& k : khoan) {
-    if (k.tra < 0 || k.tra > 3 || k.nhan < 0 || k.nhan > 3) continue;
-    const std::int64_t conLai = cong(chips[k.tra], -k.soTien);
-    chips[k.tra] = conLai > 0 ? conLai : 0;
-    const std::int64_t moi = cong(chips[k.nhan], k.soTien);
-    chips[k.nhan] = moi > 0 ? moi : 0;
-  }
+  for (const KhoanTra& k : khoan) apDung(k, chips);
+}
+
+void KetThucVan::apDung(const KhoanTra& k, std::array<std::int64_t, 4>& chips) {
+  if (k.tra < 0 || k.tra > 3 || k.nhan < 0 || k.nhan > 3) return;
+  const std::int64_t conLai = cong(chips[k.tra], -k.soTien);
+  chips[k.tra] = conLai > 0 ? conLai : 0;
+  const std::int64_t moi = cong(chips[k.nhan], k.soTien);
+  chips[k.nhan] = moi > 0 ? moi : 0;
 }
 
 namespace {
@@ -78,10 +80,30 @@ std::int64_t thuCaBa(PhanXu& px, std::int64_t cuoc, const std::array<GheKetThuc,
   return tong;
 }
 
+// An empty settlement whose list of payments keeps its room.
+void datLai(PhanXu& px) {
+  std::vector<KhoanTra> khoan = std::move(px.khoan);
+  khoan.clear();
+  px = PhanXu{};
+  px.khoan = std::move(khoan);
+}
+
 }  // namespace
 
 PhanXu KetThucVan::phanXuHetVan(std::int64_t cuoc, const std::array<GheKetThuc, 4>& L) {
   PhanXu px;
+  phanXuHetVan(cuoc, L, px);
+  return px;
+}
+
+PhanXu KetThucVan::phanXuThangTrang(std::int64_t cuoc, const std::array<GheKetThuc, 4>& L) {
+  PhanXu px;
+  phanXuThangTrang(cuoc, L, px);
+  return px;
+}
+
+void KetThucVan::phanXuHetVan(std::int64_t cuoc, const std::array<GheKetThuc, 4>& L, PhanXu& px) {
+  datLai(px);
   if (L[1].isCong) {
     const std::int64_t tong = thuCaBa(px, cuoc, L);
     px.hang[L[0].ID] = HangVan::NHAT;
@@ -91,7 +113,7 @@ PhanXu KetThucVan::phanXuHetVan(std::int64_t cuoc, const std::array<GheKetThuc, 
       px.vanThangCong = 1;
       px.tienThang = tong;
     }
-    return px;
+    return;
   }
   std::int64_t A = cuoc * TienThuongPhat::VE_NHAT;
   if (L[3].isCong) A += cuoc * L[3].thoi;
@@ -117,15 +139,13 @@ PhanXu KetThucVan::phanXuHetVan(std::int64_t cuoc, const std::array<GheKetThuc, 
     px.vanThangCong = 0.34;
     px.tienThang = B;
   }
-  return px;
 }
 
-PhanXu KetThucVan::phanXuThangTrang(std::int64_t cuoc, const std::array<GheKetThuc, 4>& L) {
-  PhanXu px;
+void KetThucVan::phanXuThangTrang(std::int64_t cuoc, const std::array<GheKetThuc, 4>& L, PhanXu& px) {
+  datLai(px);
   const std::int64_t tong = thuCaBa(px, cuoc, L);
   px.hang[L[0].ID] = HangVan::THANG_TRANG;
   px.tienThang = L[0].ID == 0 ? tong : 0;
-  return px;
 }
 
 // ---- the panel ----
@@ -202,7 +222,7 @@ void KetThucVanTlmn::hienBaiThoi(const std::vector<ChoNgoi*>& list) {
 }
 
 void KetThucVanTlmn::addThuHang(ChoNgoi& ghe, HangVan hang) {
-  if (hang == HangVan::KHONG) return;
+  if (hang == HangVan::KHONG || !phongChoi.hieuUng) return;  // display only
   static const char* HINH[] = {"", "hang-nhat", "hang-nhi", "hang-ba", "hang-bet", "thang-trang"};
   ui::Node* cha = ghe.ID == 0 ? ketQua : ghe.ketQua;
   if (!cha) return;
@@ -211,6 +231,7 @@ void KetThucVanTlmn::addThuHang(ChoNgoi& ghe, HangVan hang) {
 }
 
 void KetThucVanTlmn::hienTien(ChoNgoi& ghe, std::int64_t soTien) {
+  if (!phongChoi.hieuUng) return;  // display only: the amounts are in phanXuCuoi
   ui::Node* cha = ghe.ID == 0 ? ketQua : ghe.ketQua;
   if (!cha) return;
   auto& nhan = cha->add<shell::TextTien>(soTien >= 0 ? "congTien" : "truTien", soTien < 0);
@@ -223,8 +244,8 @@ void KetThucVanTlmn::hienTien(ChoNgoi& ghe, std::int64_t soTien) {
   }
 }
 
-void KetThucVanTlmn::apDung(const PhanXu& px) {
-  phanXuCuoi = px;
+void KetThucVanTlmn::apDung() {
+  const PhanXu& px = phanXuCuoi;
   for (const KhoanTra& k : px.khoan)
     phongChoi.chuyenTien(*phongChoi.cacGhe[k.tra], *phongChoi.cacGhe[k.nhan], k.soTien,
                          px.hang[k.nhan] == HangVan::THANG_TRANG ? KhoanTien::THANG_TRANG : KhoanTien::VE);
@@ -248,7 +269,8 @@ void KetThucVanTlmn::HetVan() {
   hienBaiThoi(L);
   std::array<GheKetThuc, 4> g;
   for (int i = 0; i < 4; ++i) g[i] = gheKetThuc(*L[i]);
-  apDung(KetThucVan::phanXuHetVan(phongChoi.TienCuoc, g));
+  KetThucVan::phanXuHetVan(phongChoi.TienCuoc, g, phanXuCuoi);
+  apDung();
 }
 
 void KetThucVanTlmn::thangTrang(const std::vector<ChoNgoi*>& list) {
@@ -259,7 +281,8 @@ void KetThucVanTlmn::thangTrang(const std::vector<ChoNgoi*>& list) {
   for (int i = 0; i < 4; ++i) g[i] = gheKetThuc(*list[i]);
   const float vanThang = BanChoiTlmn::vanThang;
   const std::int32_t vanThua = BanChoiTlmn::vanThua;
-  apDung(KetThucVan::phanXuThangTrang(phongChoi.TienCuoc, g));
+  KetThucVan::phanXuThangTrang(phongChoi.TienCuoc, g, phanXuCuoi);
+  apDung();
   BanChoiTlmn::vanThang = vanThang;  // an instant win changes neither weight
   BanChoiTlmn::vanThua = vanThua;
 }

@@ -68,9 +68,13 @@ struct KetThucVan {
   static PhanXu phanXuHetVan(std::int64_t cuoc, const std::array<GheKetThuc, 4>& L);
   // An instant win; L[0] is the winner, then the others in play order.
   static PhanXu phanXuThangTrang(std::int64_t cuoc, const std::array<GheKetThuc, 4>& L);
+  // The same, written over px (its list of payments keeps its room).
+  static void phanXuHetVan(std::int64_t cuoc, const std::array<GheKetThuc, 4>& L, PhanXu& px);
+  static void phanXuThangTrang(std::int64_t cuoc, const std::array<GheKetThuc, 4>& L, PhanXu& px);
   // The payment rule on chips by seat ID: the payer's chips go down to no
   // less than 0, the receiver gains the full amount.
   static void apDung(const std::vector<KhoanTra>& khoan, std::array<std::int64_t, 4>& chips);
+  static void apDung(const KhoanTra& k, std::array<std::int64_t, 4>& chips);
   // a + b without overflow (saturates).
   static std::int64_t cong(std::int64_t a, std::int64_t b);
 };
@@ -112,7 +116,7 @@ class KetThucVanTlmn {
   void configKt(const ChoNgoi& nhat);
   void hienBaiThoi(const std::vector<ChoNgoi*>& list);
   void addThuHang(ChoNgoi& ghe, HangVan hang);
-  void apDung(const PhanXu& px);
+  void apDung();  // pays out and shows phanXuCuoi
   static GheKetThuc gheKetThuc(const ChoNgoi& g);
 };
 

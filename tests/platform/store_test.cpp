@@ -59,6 +59,10 @@ void checkContract(Store& st) {
   // A write replaces the value and its type.
   EXPECT_TRUE(st.setInt("key_ten", 7));
   EXPECT_EQ(st.getInt("key_ten", 0), 7);
+  EXPECT_TRUE(st.setString("key_ten", "tám"));
+  EXPECT_EQ(st.getString("key_ten", ""), "tám");
+  EXPECT_TRUE(st.setString("anh", "ngắn"));  // a short text over a long one
+  EXPECT_EQ(st.getString("anh", ""), "ngắn");
 
   EXPECT_TRUE(st.deleteKey("key_ten"));
   EXPECT_FALSE(st.hasKey("key_ten"));

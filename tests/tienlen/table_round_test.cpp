@@ -46,6 +46,20 @@ TEST(BanDauTien, FirstGameLeaderIsSeat1Or2AndItsTurnComesAt06) {
   EXPECT_GT(coLuot, 20);
 }
 
+TEST(BanDauTien, AComputerPlayMustBeInItsHandOnce) {
+  const struct {
+    const char* danh;
+    const char* tay;
+    bool trongTay;
+  } CASES[] = {
+      {"3b,3c", "3b,3c,4t", true}, {"2c", "3b,2c", true},  {"3b", "3c,4t", false},
+      {"3b,3b", "3b,4t", false},   {"2c", "", false},       {"Ab,Ac,Ar", "Ab,Ac,4t", false},
+  };
+  for (const auto& c : CASES)
+    EXPECT_EQ(tlmn::BanChoiTlmn::trongTay(S(c.danh), S(c.tay)), c.trongTay) << c.danh << " from " << c.tay;
+  EXPECT_FALSE(tlmn::BanChoiTlmn::trongTay({tlmn::BC(0, 0)}, S("3b"))) << "a value that is no card";
+}
+
 // The person goes out with the first play while the others hold 13: all
 // three are cóng and the game ends at once; each pays 6 bets.
 TEST_F(Ban, OutWhileTheOthersHold13_AllCongAndTheGameEnds) {

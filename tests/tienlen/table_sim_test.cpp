@@ -65,6 +65,13 @@ TEST_F(MoPhong, TheDisplayStepsChangeNoGame) {
     ASSERT_EQ(nhanh.choiMotVan(seed), "");
     ASSERT_EQ(day.choiMotVan(seed), "");
     EXPECT_EQ(tomTat(nhanh), tomTat(day)) << "seed " << seed;
+    // The end panel's settlement is the same; only the display makes its pictures.
+    const tlmn::KetThucVanTlmn& a = *nhanh.ban().ktVan;
+    const tlmn::KetThucVanTlmn& b = *day.ban().ktVan;
+    EXPECT_EQ(a.phanXuCuoi.hang, b.phanXuCuoi.hang) << "seed " << seed;
+    EXPECT_EQ(a.phanXuCuoi.soTien, b.phanXuCuoi.soTien) << "seed " << seed;
+    EXPECT_TRUE(a.ketQua->children().empty()) << "seed " << seed;
+    EXPECT_FALSE(b.ketQua->children().empty()) << "seed " << seed;
   }
   EXPECT_NEAR(nhanh.thoiGianAo, day.thoiGianAo, 1.0);
 }
@@ -99,6 +106,12 @@ TEST_F(MoPhong, TheChecksNameWhatBroke) {
   b.may2.Tien(b.may2.Tien() + 50);
   EXPECT_NE(sim.kiemTra().find("May 2 ends with"), std::string::npos) << sim.kiemTra();
   b.may2.Tien(b.may2.Tien() - 50);
+  ASSERT_EQ(sim.kiemTra(), "");
+
+  const std::vector<tlmn::ChoNgoi*> thuTu = b.listHetBai;
+  b.listHetBai[3] = b.listHetBai[0];  // a seat twice, one missing
+  EXPECT_EQ(sim.kiemTra(), "the finishing order is not the four seats");
+  b.listHetBai = thuTu;
   ASSERT_EQ(sim.kiemTra(), "");
 
   b.cacKhoanTien.push_back({tlmn::KhoanTien::VE, 1, 3, 100});
