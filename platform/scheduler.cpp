@@ -300,7 +300,6 @@ void Scheduler::advanceTo(double target) {
 // running) and taken out of the list when the walk ends.
 void Scheduler::runFrameCallbacks(double dt) {
   walkingCallbacks_ = true;
-  bool removed = false;
   const std::size_t n = frameCallbacks_.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (frameCallbacks_[i].removed) continue;
@@ -314,8 +313,10 @@ void Scheduler::runFrameCallbacks(double dt) {
     }
   }
   walkingCallbacks_ = false;
-  for (const FrameCallback& cb : frameCallbacks_) removed = removed || cb.removed;
-  if (removed) std::erase_if(frameCallbacks_, [](const FrameCallback& cb) { return cb.removed; });
+  if (removedWhileWalking_) {
+    removedWhileWalking_ = false;
+    std::erase_if(frameCallbacks_, [](const FrameCallback& cb) { return cb.removed; });
+  }
 }
 
 bool Scheduler::parkedWork() const {
@@ -433,9 +434,12 @@ void Scheduler::cancelAll(const void* owner) {
   calls_.forEach([&](std::uint64_t id, const Call& c) {
     if (c.owner == owner) eraseCall(id);
   });
-  for (FrameCallback& cb : frameCallbacks_)
-    if (cb.owner == owner) cb.removed = true;
-  if (!walkingCallbacks_) std::erase_if(frameCallbacks_, [](const FrameCallback& cb) { return cb.removed; });
+  if (walkingCallbacks_) {
+    for (FrameCallback& cb : frameCallbacks_)
+      if (cb.owner == owner && !cb.removed) cb.removed = removedWhileWalking_ = true;
+  } else {
+    std::erase_if(frameCallbacks_, [&](const FrameCallback& cb) { return cb.owner == owner; });
+  }
 }
 
 bool Scheduler::isInvoking(const void* owner, const std::string& name) const {
@@ -462,7 +466,7 @@ void Scheduler::removeFrameCallback(FrameCallbackId id) {
   for (auto it = frameCallbacks_.begin(); it != frameCallbacks_.end(); ++it)
     if (it->id == id && !it->removed) {
       if (walkingCallbacks_)
-        it->removed = true;
+        it->removed = removedWhileWalking_ = true;
       else
         frameCallbacks_.erase(it);
       return;

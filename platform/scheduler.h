@@ -264,6 +264,7 @@ class Scheduler {
   std::uint64_t lastSeq_ = 0;
   bool inFrame_ = false;
   bool walkingCallbacks_ = false;
+  bool removedWhileWalking_ = false;  // some frameCallbacks_ are marked removed
   bool destroying_ = false;
 
   std::vector<Timed> queue_;
