@@ -249,10 +249,10 @@ void NguoiChoi::onClickDanh() {
   if (!dsBaiTay) return;
   static const std::vector<BC> rong;
   const std::vector<BC>& T = banChoi ? banChoi->baiVuaDanh() : rong;
-  std::vector<Bai*> chon = dsBaiTay->BaiDuocChon();
-  std::vector<BC> gt;
-  for (const Bai* v : chon) gt.push_back(v->giaTri());
-  const TrangThaiDanh r = KiemTra::Danh(gt, T);
+  std::vector<Bai*>& chon = dangDanh_;
+  chon = dsBaiTay->BaiDuocChon();  // the row's list is cleared below
+  giaTriCuaBai(chon, giaTriDanh_);
+  const TrangThaiDanh r = KiemTra::Danh(giaTriDanh_, T);
   if (!r.hopLe()) {
     if (banChoi) banChoi->thongBao("ThongBao_ChonCayDanh", 2.0);
     return;
