@@ -30,11 +30,9 @@ bool NguoiChoiTuDong::buoc() {
     return false;
   DanhSachBaiNguoiChoi& hang = *b.nguoiChoi.dsBaiTay;
 
-  // The choice: the computer player's strategy on a copy of the person's hand
-  // (no secret exchange: that is only between computer seats).
-  TayBai& tay = tay_;
-  tay.lBaiTrenTay = b.nguoiChoi.lBaiTrenTay;  // assigning reuses the lists' room
-  tay.baiTrenTay = b.nguoiChoi.baiTrenTay;
+  // The choice: the computer player's strategy on the person's hand. It reads
+  // the hand as it stands: the strategy writes into a hand only in the secret
+  // exchange, which takes place between the computer seats it is given (none here).
   BanTinhDanh tinh;
   tinh.mangCacBaiDaDanh = &b.mangCacBaiDaDanh;
   tinh.random = &random;
@@ -42,7 +40,7 @@ bool NguoiChoiTuDong::buoc() {
   for (const May* m : {&b.may1, &b.may2, &b.may3})
     if (m->soBai() > 0) itNhat = std::min(itNhat, m->soBai());
   const int truoc = b.nguoiDanhTruoc ? b.nguoiDanhTruoc->soBai() : 13;
-  DsBai muon = TinhDanh::Danh(tinh, tay, b.baiVuaDanh(), b.trangThaiVuaDanh(), itNhat, false, truoc,
+  DsBai muon = TinhDanh::Danh(tinh, b.nguoiChoi, b.baiVuaDanh(), b.trangThaiVuaDanh(), itNhat, false, truoc,
                               b.TienCuoc, b.soBaiConLaiNhoNhat());
   SapXep::SapXepTuNhoDenTo(muon);
   for (BC& c : muon) c.reSet();

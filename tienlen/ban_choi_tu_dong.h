@@ -37,7 +37,6 @@ class NguoiChoiTuDong {
   BanChoiTlmn& ban_;
   platform::FrameCallbackId khung_ = 0;
   bool coKhung_ = false;
-  TayBai tay_;  // the copy of the person's hand the strategy works on, kept for its room
 };
 
 }  // namespace tlmn
