@@ -127,10 +127,14 @@ bool Bai::nguyenBan() const {
 }
 
 bool Bai::lamMoi(int so, int chat, DanhSachBai* row) {
-  namespace ui = platform::ui;
   if (!nguyenBan()) return false;
-
   expireLifeTokens();
+  datLai(so, chat, row);
+  return true;
+}
+
+void Bai::datLai(int so, int chat, DanhSachBai* row) {
+  namespace ui = platform::ui;
   // as taoHinh() builds them
   macDinh(*this);
   size = {RONG, CAO};
@@ -171,7 +175,6 @@ bool Bai::lamMoi(int so, int chat, DanhSachBai* row) {
   // as the constructor goes on
   static_cast<BC&>(*this) = BC(so, chat);
   init(so, chat, row);
-  return true;
 }
 
 void Bai::init(int so, int chat, DanhSachBai* row) {

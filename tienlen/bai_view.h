@@ -75,7 +75,10 @@ class Bai : public platform::ui::Node, public BC {
   platform::ui::Button* nut = nullptr;
 
  private:
+  friend class DanhSachBai;  // its cleared views are made new by datLai
   void taoHinh();
+  // lamMoi's work on a view known to be as built whose life tokens have expired.
+  void datLai(int so, int chat, DanhSachBai* row);
   bool chon_ = false;
   int depth_ = 0;
 };

@@ -125,13 +125,15 @@ void DanhSachBai::themDsBai(const std::vector<BC>& values, bool clickable, bool 
 }
 
 Bai& DanhSachBai::taoBai(const BC& c) {
-  while (!kho_.empty()) {
-    std::unique_ptr<platform::ui::Node> n = std::move(kho_.back());
-    kho_.pop_back();
-    auto* v = static_cast<Bai*>(n.get());
-    if (v->lamMoi(c.so, c.chat, this)) return static_cast<Bai&>(grid->adopt(std::move(n)));
-  }
-  return grid->add<Bai>(c, this);
+  if (kho_.empty()) return grid->add<Bai>(c, this);
+  // A kept view was checked to be as built and ended (its life tokens expired)
+  // when it was cleared, and nothing reaches it in the store since: it only
+  // needs its fields made new.
+  std::unique_ptr<platform::ui::Node> n = std::move(kho_.back());
+  kho_.pop_back();
+  auto* v = static_cast<Bai*>(n.get());
+  v->datLai(c.so, c.chat, this);
+  return static_cast<Bai&>(grid->adopt(std::move(n)));
 }
 
 void DanhSachBai::xoaHetBai() {
