@@ -1,6 +1,7 @@
 #include "tienlen/bai_view.h"
 
 #include <algorithm>
+#include <string_view>
 #include <typeinfo>
 
 #include "platform/ui/art.h"
@@ -106,6 +107,11 @@ void macDinh(platform::ui::Node& n) {
   n.blocksInput = false;
 }
 bool khongCon(const platform::ui::Node& n) { return n.children().empty(); }
+// Sets a text only where it differs: a view used again mostly has its part
+// names already, and comparing is cheaper than writing.
+void datChu(std::string& s, std::string_view v) {
+  if (s != v) s.assign(v);
+}
 }  // namespace
 
 bool Bai::nguyenBan() const {
@@ -139,10 +145,10 @@ void Bai::datLai(int so, int chat, DanhSachBai* row) {
   macDinh(*this);
   size = {RONG, CAO};
   macDinh(*matNgua);
-  matNgua->name = "Ngua";
+  datChu(matNgua->name, "Ngua");
   matNgua->size = {RONG, CAO};
   macDinh(*nut);
-  nut->name = "NutBai";
+  datChu(nut->name, "NutBai");
   nut->size = {RONG, CAO};
   nut->sprite.clear();
   nut->enabled = true;
@@ -152,8 +158,8 @@ void Bai::datLai(int so, int chat, DanhSachBai* row) {
   nut->active = false;
   ui::Label& nhan = nut->label();
   macDinh(nhan);
-  nhan.name = "Label";
-  nhan.setText(std::string());
+  datChu(nhan.name, "Label");
+  if (!nhan.text.empty() || !nhan.key().empty() || !nhan.args().empty()) nhan.setText(std::string());
   nhan.fontSize = std::max(16.0f, std::min(34.0f, CAO * 0.42f));
   nhan.bold = true;
   nhan.shadow = true;
@@ -161,12 +167,12 @@ void Bai::datLai(int so, int chat, DanhSachBai* row) {
   nhan.wrapWidth = 0;
   nhan.depth = 1;
   macDinh(*ChatBeNgang);
-  ChatBeNgang->name = "ChatBeNgang";
+  datChu(ChatBeNgang->name, "ChatBeNgang");
   ChatBeNgang->sprite.clear();
   ChatBeNgang->active = false;
   macDinh(*DanhDau);
-  DanhDau->name = "DanhDau";
-  DanhDau->sprite = "pixel";
+  datChu(DanhDau->name, "DanhDau");
+  datChu(DanhDau->sprite, "pixel");
   DanhDau->size = {RONG, CAO};
   DanhDau->color = ui::rgb(0x000000, 90);
   DanhDau->active = false;
@@ -186,8 +192,9 @@ void Bai::init(int so, int chat) {
   this->so = so;
   this->chat = chat;
   if (trongBo(so, chat)) {
-    matNgua->sprite = tenBai().hinh[so - 1][chat];
-    name = tenBai().view[so - 1][chat];
+    const TenBai& ten = tenBai();
+    matNgua->sprite = ten.hinh[so - 1][chat];
+    name = ten.view[so - 1][chat];
   } else {
     matNgua->sprite = sName(so, chat);
     name = "Bai" + matNgua->sprite;
