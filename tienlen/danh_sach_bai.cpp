@@ -77,9 +77,17 @@ void DanhSachBai::xepLaiLuoi() {
   if (!grid) return;
   // one layout for the whole reordering, not one per view moved
   platform::ui::Grid::Hold giu(grid);
-  for (Bai* v : listBai) {
-    if (v->parent() == grid) grid->adopt(grid->detach(*v));
-    else if (v->parent()) grid->adopt(v->parent()->detach(*v));
+  const bool noiKhac = std::any_of(listBai.begin(), listBai.end(), [this](const Bai* v) {
+    return v->parent() && v->parent() != grid;
+  });
+  if (noiKhac) {
+    // views still elsewhere come over in turn
+    for (Bai* v : listBai) {
+      if (v->parent() == grid) grid->adopt(grid->detach(*v));
+      else if (v->parent()) grid->adopt(v->parent()->detach(*v));
+    }
+  } else {
+    grid->moveToBack(listBai);  // the same order, in one pass
   }
   grid->reposition();
 }
