@@ -1,7 +1,8 @@
 #include "tienlen/bai_view.h"
 
 #include <algorithm>
-#include <string_view>
+#include <cstddef>
+#include <cstring>
 #include <typeinfo>
 
 #include "platform/ui/art.h"
@@ -109,8 +110,10 @@ void macDinh(platform::ui::Node& n) {
 bool khongCon(const platform::ui::Node& n) { return n.children().empty(); }
 // Sets a text only where it differs: a view used again mostly has its part
 // names already, and comparing is cheaper than writing.
-void datChu(std::string& s, std::string_view v) {
-  if (s != v) s.assign(v);
+template <std::size_t N>
+void datChu(std::string& s, const char (&chu)[N]) {
+  constexpr std::size_t n = N - 1;
+  if (s.size() != n || std::memcmp(s.data(), chu, n) != 0) s.assign(chu, n);
 }
 }  // namespace
 
