@@ -204,19 +204,6 @@ void Bai::init(int so, int chat) {
   }
 }
 
-BC Bai::giaTri() const { return BC(so, chat); }
-
-void Bai::Chon(bool on) {
-  setNenY(on ? DO_NANG_CHON : 0);
-  chon_ = on;
-}
-
-void Bai::Depth(int d) {
-  matNgua->depth = d;
-  ChatBeNgang->depth = d + 1;
-  DanhDau->depth = d + 4;
-  depth_ = d;
-}
 
 void Bai::setDanhDau(bool on) { DanhDau->active = on; }
 
@@ -273,6 +260,5 @@ void TaoBai::ghep(Bai& v) {
   giua.depth = 3;
 }
 
-void Bai::setNenY(float y) { matNgua->position.y = y; }
 
 }  // namespace tlmn

@@ -24,10 +24,8 @@ bool NguoiChoiTuDong::chamBai(const BC& c) {
   return false;
 }
 
-bool NguoiChoiTuDong::buoc() {
+bool NguoiChoiTuDong::choi() {
   BanChoiTlmn& b = ban_;
-  if (b.isKetThucVan || b.nguoiDangDanh != &b.nguoiChoi || !b.btDanh->active || !b.nguoiChoi.dsBaiTay)
-    return false;
   DanhSachBaiNguoiChoi& hang = *b.nguoiChoi.dsBaiTay;
 
   // The choice: the computer player's strategy on the person's hand. It reads
