@@ -181,8 +181,7 @@ void May::tudongDanh(const std::vector<BC>& values, const TrangThaiDanh& tt) {
   std::vector<Bai*> views;
   for (size_t i = 0; i < values.size(); ++i)
     views.push_back(&taoBai(values[i], chaBai(), 95 + 5 * static_cast<int>(i)));
-  danh(views, tt);
-  capNhatLaiBoBai();
+  danh(views, tt);  // which regroups the hand
 }
 
 // ---- the person's seat ----
