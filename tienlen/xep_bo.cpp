@@ -1,6 +1,7 @@
 #include "tienlen/xep_bo.h"
 
 #include <array>
+#include <bit>
 #include <optional>
 #include <utility>
 
@@ -188,7 +189,131 @@ void XepBo::nhatQuanQue(BaiTay& bt, DanhSachBC& ds) {
     if (!c.isTrongBo && c.so != BC::HAI) bt.themQuanQue(c);
 }
 
+namespace {
+
+// The grouping of a real hand by which suits of each rank are still free. A
+// hand dealt from the deck, or what is left of it after a play, holds valid,
+// distinct cards in ascending order, none of them marked before grouping. On
+// such a hand each search loop above comes down to a rule on the ranks:
+//   - four of a kind: every rank below the 2 with its four suits free;
+//   - runs of pairs: every stretch of 3 or more consecutive ranks below the 2
+//     with at least two free suits each, taking the two lowest suits of each
+//     rank (a stretch ends at a rank with fewer, and the next run found
+//     starts past it);
+//   - pairs and triples: every rank below the 2 with two or three suits still
+//     free (a rank had four only as a four of a kind);
+//   - straights: every stretch of 3 or more consecutive ranks below the 2
+//     still holding a free card (one each by now), taking it.
+// Ranks are bits of a mask per suit, so each shape costs a few mask
+// operations plus the cards it takes, instead of a search from the start of
+// the hand for every combination. Any other list (unsorted, repeated or
+// marked cards, odd codes) goes through the searches one by one.
+class BangHang {
+ public:
+  // Reads the hand; false when it is not such a hand.
+  bool doc(const DanhSachBC& ds) {
+    // With every suit code valid, rising sort keys keep the ranks in order, so
+    // the rank range is checked at the two ends only.
+    if (!ds.empty() && (ds.front().so < BC::BA || ds.back().so > BC::HAI)) return false;
+    int truoc = -1;
+    for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
+      const BC& c = ds[i];
+      const int khoa = khoaSapXep(c);
+      if (c.chat < BC::BICH || c.chat > BC::CO || khoa <= truoc || c.coDanhDau()) return false;
+      truoc = khoa;
+      tuDo_[c.chat] |= bit(c.so);
+      viTri_[c.so][c.chat] = static_cast<std::int8_t>(i);
+    }
+    return true;
+  }
+
+  void nhatTuQuy(BaiTay& bt, DanhSachBC& ds) {
+    for (unsigned hang = coIt(4); hang != 0; hang &= hang - 1)
+      bt.themTuQuy(lay(ds, thapNhat(hang), 1, 4, &BC::isTuQuy));
+  }
+
+  void nhatDoiThong(BaiTay& bt, DanhSachBC& ds) {
+    moiDoan(coIt(2), [&](int dau, int dai) { bt.themDoiThong(lay(ds, dau, dai, 2, &BC::isBoThong)); });
+  }
+
+  void nhatDoi(BaiTay& bt, DanhSachBC& ds) {
+    const unsigned ba = coIt(3);
+    for (unsigned hang = coIt(2); hang != 0; hang &= hang - 1) {
+      const int so = thapNhat(hang);
+      if (ba & bit(so)) bt.themBoBa(lay(ds, so, 1, 3, &BC::isBo));
+      else bt.themDoi(lay(ds, so, 1, 2, &BC::isBo));
+    }
+  }
+
+  void nhatSanhDay(BaiTay& bt, DanhSachBC& ds) {
+    moiDoan(coIt(1), [&](int dau, int dai) { bt.themSanhDay(lay(ds, dau, dai, 1, &BC::isDay)); });
+  }
+
+ private:
+  static constexpr unsigned bit(int so) { return 1u << so; }
+  static int thapNhat(unsigned hang) { return std::countr_zero(hang); }
+  // The ranks 3 to ace; the 2s never join a combination here.
+  static constexpr unsigned DUOI_HAI = (1u << BC::HAI) - (1u << BC::BA);
+
+  // Ranks below the 2 with at least k free suits (k = 1..4), from the four
+  // suits' masks a, b, c, d.
+  unsigned coIt(int k) const {
+    const unsigned a = tuDo_[0], b = tuDo_[1], c = tuDo_[2], d = tuDo_[3];
+    unsigned hang = 0;
+    switch (k) {
+      case 1: hang = a | b | c | d; break;
+      case 2: hang = (a & b) | (c & d) | ((a | b) & (c | d)); break;
+      case 3: hang = (a & b & (c | d)) | (c & d & (a | b)); break;
+      default: hang = a & b & c & d; break;
+    }
+    return hang & DUOI_HAI;
+  }
+
+  // Calls f(first rank, length) on each stretch of 3 or more consecutive ranks of hang.
+  template <class F>
+  static void moiDoan(unsigned hang, F f) {
+    while (hang != 0) {
+      const int dau = thapNhat(hang);
+      const int dai = std::countr_zero(~(hang >> dau));
+      if (dai >= 3) f(dau, dai);
+      hang &= ~(((1u << dai) - 1) << dau);
+    }
+  }
+
+  // Takes the moi lowest free suits of each of dai ranks from tu (marking them
+  // as the searches do) and returns the cards in hand order.
+  DanhSachBC lay(DanhSachBC& ds, int tu, int dai, int moi, bool BC::*dau) {
+    ChiSo cs;
+    for (int so = tu; so < tu + dai; ++so)
+      for (int chat = BC::BICH, n = 0; chat <= BC::CO && n < moi; ++chat)
+        if (tuDo_[chat] & bit(so)) {
+          tuDo_[chat] &= ~bit(so);
+          cs.them(viTri_[so][chat]);
+          ++n;
+        }
+    return layRa(ds, cs, dau);
+  }
+
+  std::array<unsigned, 4> tuDo_{};  // per suit, the ranks whose card of that suit is free
+  std::array<std::array<std::int8_t, 4>, BC::HAI + 1> viTri_;  // hand position of each card held
+};
+
+}  // namespace
+
 void XepBo::xep(BaiTay& bt, DanhSachBC& ds, std::int64_t, bool) {
+  BangHang bang;
+  if (bang.doc(ds)) {
+    bang.nhatTuQuy(bt, ds);
+    bang.nhatDoiThong(bt, ds);
+    bang.nhatDoi(bt, ds);
+    bang.nhatSanhDay(bt, ds);
+    // The 2s, then the free singles, in hand order (one walk for both).
+    for (const BC& c : ds) {
+      if (c.so == BC::HAI) bt.themQuanHai(c);
+      else if (!c.isTrongBo) bt.themQuanQue(c);
+    }
+    return;
+  }
   nhatTuQuy(bt, ds);
   nhatDoiThong(bt, ds);
   nhatDoi(bt, ds);
