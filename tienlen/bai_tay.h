@@ -15,6 +15,12 @@ struct CaBoBai {
     if (boBai.capacity() == 0) boBai.reserve(4);  // a hand rarely holds more of one shape
     boBai.push_back(std::move(bo));
   }
+  // Regrouping in place: the list for the k-th combination (k at most
+  // soBo()), the one that held the k-th combination before, emptied, or a new
+  // one at the end. catSau(n) then ends the regrouping at n combinations, the
+  // lists past them going back to the kept store (see danhSachTrong).
+  DanhSachBC& ghiBo(std::size_t k);
+  void catSau(std::size_t n);
   int soBo() const { return static_cast<int>(boBai.size()); }
   int soBai() const;          // total cards in all combinations
   DanhSachBC getboBai() const;  // all their cards, in order

@@ -46,13 +46,14 @@ int mucDoiKhiDanhMoi(std::int64_t cuoc) {
 }  // namespace
 
 void TayBai::xepLai(std::int64_t cuoc, bool isMay) {
-  // After a play the hand is still in order: the sort would leave it as it is.
-  if (!std::is_sorted(lBaiTrenTay.begin(), lBaiTrenTay.end(),
-                      [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); }))
-    SapXep::SapXepTuNhoDenTo(lBaiTrenTay);
+  // The marks go first: cards of one rank and suit are then alike in every
+  // field, so any ascending sort gives the very list the exchange sort would.
+  // After a play the hand is still in order and is not sorted at all.
   for (BC& c : lBaiTrenTay) c.reSet();
-  baiTrenTay.reSetBaiTay();  // empty, keeping the lists' room for the regrouping
-  XepBo::xep(baiTrenTay, lBaiTrenTay, cuoc, isMay);
+  const auto truoc = [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); };
+  if (!std::is_sorted(lBaiTrenTay.begin(), lBaiTrenTay.end(), truoc))
+    std::sort(lBaiTrenTay.begin(), lBaiTrenTay.end(), truoc);
+  XepBo::xep(baiTrenTay, lBaiTrenTay, cuoc, isMay);  // refills the lists of the last grouping
 }
 
 DsBai TinhDanh::Danh(const BanTinhDanh& ban, TayBai& may, const DsBai& listDanh,

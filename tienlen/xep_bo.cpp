@@ -30,9 +30,8 @@ class ChiSo {
 
 bool tuDo(const BC& c) { return !c.isTrongBo; }
 
-// Marks the collected cards as taken (plus one shape mark) and returns copies.
-DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
-  DanhSachBC kq = danhSachTrong();
+// Marks the collected cards as taken (plus one shape mark) and copies them into kq.
+void layVao(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau, DanhSachBC& kq) {
   kq.reserve(cs.size());
   for (int k = 0; k < cs.size(); ++k) {
     BC& c = ds[cs[k]];
@@ -40,6 +39,12 @@ DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
     c.isTrongBo = true;
     kq.push_back(c);
   }
+}
+
+// The same into a new list.
+DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
+  DanhSachBC kq = danhSachTrong();
+  layVao(ds, cs, dau, kq);
   return kq;
 }
 
@@ -227,26 +232,37 @@ class BangHang {
     return true;
   }
 
-  void nhatTuQuy(BaiTay& bt, DanhSachBC& ds) {
+  // Each step writes its combinations into the lists the grouping already
+  // holds (see CaBoBai::ghiBo).
+  void nhatTuQuy(CaBoBai& tuQuy, DanhSachBC& ds) {
+    std::size_t n = 0;
     for (unsigned hang = coIt(4); hang != 0; hang &= hang - 1)
-      bt.themTuQuy(lay(ds, thapNhat(hang), 1, 4, &BC::isTuQuy));
+      lay(ds, thapNhat(hang), 1, 4, &BC::isTuQuy, tuQuy.ghiBo(n++));
+    tuQuy.catSau(n);
   }
 
-  void nhatDoiThong(BaiTay& bt, DanhSachBC& ds) {
-    moiDoan(coIt(2), [&](int dau, int dai) { bt.themDoiThong(lay(ds, dau, dai, 2, &BC::isBoThong)); });
+  void nhatDoiThong(CaBoBai& doiThong, DanhSachBC& ds) {
+    std::size_t n = 0;
+    moiDoan(coIt(2), [&](int dau, int dai) { lay(ds, dau, dai, 2, &BC::isBoThong, doiThong.ghiBo(n++)); });
+    doiThong.catSau(n);
   }
 
-  void nhatDoi(BaiTay& bt, DanhSachBC& ds) {
+  void nhatDoi(CaBoBai& boBa, CaBoBai& boDoi, DanhSachBC& ds) {
+    std::size_t nBa = 0, nDoi = 0;
     const unsigned ba = coIt(3);
     for (unsigned hang = coIt(2); hang != 0; hang &= hang - 1) {
       const int so = thapNhat(hang);
-      if (ba & bit(so)) bt.themBoBa(lay(ds, so, 1, 3, &BC::isBo));
-      else bt.themDoi(lay(ds, so, 1, 2, &BC::isBo));
+      if (ba & bit(so)) lay(ds, so, 1, 3, &BC::isBo, boBa.ghiBo(nBa++));
+      else lay(ds, so, 1, 2, &BC::isBo, boDoi.ghiBo(nDoi++));
     }
+    boBa.catSau(nBa);
+    boDoi.catSau(nDoi);
   }
 
-  void nhatSanhDay(BaiTay& bt, DanhSachBC& ds) {
-    moiDoan(coIt(1), [&](int dau, int dai) { bt.themSanhDay(lay(ds, dau, dai, 1, &BC::isDay)); });
+  void nhatSanhDay(CaBoBai& sanhDay, DanhSachBC& ds) {
+    std::size_t n = 0;
+    moiDoan(coIt(1), [&](int dau, int dai) { lay(ds, dau, dai, 1, &BC::isDay, sanhDay.ghiBo(n++)); });
+    sanhDay.catSau(n);
   }
 
  private:
@@ -281,8 +297,8 @@ class BangHang {
   }
 
   // Takes the moi lowest free suits of each of dai ranks from tu (marking them
-  // as the searches do) and returns the cards in hand order.
-  DanhSachBC lay(DanhSachBC& ds, int tu, int dai, int moi, bool BC::*dau) {
+  // as the searches do) and copies the cards, in hand order, into kq.
+  void lay(DanhSachBC& ds, int tu, int dai, int moi, bool BC::*dau, DanhSachBC& kq) {
     ChiSo cs;
     for (int so = tu; so < tu + dai; ++so)
       for (int chat = BC::BICH, n = 0; chat <= BC::CO && n < moi; ++chat)
@@ -291,7 +307,7 @@ class BangHang {
           cs.them(viTri_[so][chat]);
           ++n;
         }
-    return layRa(ds, cs, dau);
+    layVao(ds, cs, dau, kq);
   }
 
   std::array<unsigned, 4> tuDo_{};  // per suit, the ranks whose card of that suit is free
@@ -303,17 +319,20 @@ class BangHang {
 void XepBo::xep(BaiTay& bt, DanhSachBC& ds, std::int64_t, bool) {
   BangHang bang;
   if (bang.doc(ds)) {
-    bang.nhatTuQuy(bt, ds);
-    bang.nhatDoiThong(bt, ds);
-    bang.nhatDoi(bt, ds);
-    bang.nhatSanhDay(bt, ds);
+    bang.nhatTuQuy(bt.tuQuy, ds);
+    bang.nhatDoiThong(bt.doiThong, ds);
+    bang.nhatDoi(bt.boBa, bt.boDoi, ds);
+    bang.nhatSanhDay(bt.sanhDay, ds);
     // The 2s, then the free singles, in hand order (one walk for both).
+    bt.quanHai.clear();
+    bt.quanLe.clear();
     for (const BC& c : ds) {
       if (c.so == BC::HAI) bt.themQuanHai(c);
       else if (!c.isTrongBo) bt.themQuanQue(c);
     }
     return;
   }
+  bt.reSetBaiTay();
   nhatTuQuy(bt, ds);
   nhatDoiThong(bt, ds);
   nhatDoi(bt, ds);

@@ -24,8 +24,9 @@ struct TimDay {
 };
 
 struct XepBo {
-  // Fills the empty grouping baiTay from dsBai (sorted ascending, marks clear).
-  // cuoc and isMay do not change the result.
+  // Groups dsBai (sorted ascending, marks clear) into baiTay, replacing what
+  // it held; its lists are refilled in place, keeping their room. cuoc and
+  // isMay do not change the result.
   static void xep(BaiTay& baiTay, DanhSachBC& dsBai, std::int64_t cuoc = 0, bool isMay = true);
   // The steps of xep, also usable alone on a pooled list.
   static void nhatTuQuy(BaiTay& baiTay, DanhSachBC& dsBai);

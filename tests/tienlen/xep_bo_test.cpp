@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/tienlen/bai_chu.h"
 #include "tienlen/bo_bai.h"
@@ -200,10 +201,15 @@ std::string theoTungBuoc(DanhSachBC hand) {
   return toanBo(bt, hand);
 }
 
-std::string theoXep(DanhSachBC hand) {
-  BaiTay bt;
+// xep into a grouping that already holds another hand's (as a seat regroups).
+std::string theoXep(DanhSachBC hand, BaiTay& bt) {
   XepBo::xep(bt, hand);
   return toanBo(bt, hand);
+}
+
+std::string theoXep(DanhSachBC hand) {
+  BaiTay bt;
+  return theoXep(std::move(hand), bt);
 }
 
 }  // namespace
@@ -212,6 +218,7 @@ std::string theoXep(DanhSachBC hand) {
 // grouping, so both must agree card for card, marks included.
 TEST(XepBo, GroupingByRanksMatchesTheSearches) {
   BoBai bo(77);
+  BaiTay giuLai;  // regrouped again and again, its lists refilled in place
   for (int van = 0; van < 3000; ++van) {
     bo.traoBai();
     // Hand sizes from empty to the whole deck, more often around a real hand.
@@ -219,6 +226,7 @@ TEST(XepBo, GroupingByRanksMatchesTheSearches) {
     DanhSachBC hand = bo.lBai(n);
     SapXep::SapXepTuNhoDenTo(hand);
     ASSERT_EQ(theoXep(hand), theoTungBuoc(hand)) << T(hand);
+    ASSERT_EQ(theoXep(hand, giuLai), theoTungBuoc(hand)) << T(hand);
   }
   // Hands rich in pairs, runs and fours: few ranks, many suits.
   for (int van = 0; van < 3000; ++van) {
@@ -227,12 +235,15 @@ TEST(XepBo, GroupingByRanksMatchesTheSearches) {
     for (int so = tu; so <= BC::HAI && so < tu + 7; ++so)
       for (int chat = BC::BICH; chat <= BC::CO; ++chat)
         if (bo.random.range(0, 10) < 7) hand.emplace_back(so, chat);
-    ASSERT_EQ(theoXep(hand), theoTungBuoc(hand)) << T(hand);
+    ASSERT_EQ(theoXep(hand, giuLai), theoTungBuoc(hand)) << T(hand);
   }
   // Lists that are not a dealt hand go through the searches themselves.
   DanhSachBC daDanhDau = S("3b,3t,4b,4t,5b,5t");
   daDanhDau[1].isTrongBo = true;
   const DanhSachBC la[] = {B("3b,3b,3b,3b,4t"), B("5b,3t,4r"), daDanhDau, {BC(0, 0), BC(1, 0)},
                            {BC(1, 7), BC(2, 0), BC(3, 0)}};
-  for (const DanhSachBC& hand : la) EXPECT_EQ(theoXep(hand), theoTungBuoc(hand)) << T(hand);
+  for (const DanhSachBC& hand : la) {
+    EXPECT_EQ(theoXep(hand), theoTungBuoc(hand)) << T(hand);
+    EXPECT_EQ(theoXep(hand, giuLai), theoTungBuoc(hand)) << T(hand);
+  }
 }
