@@ -49,16 +49,12 @@ DanhSachBC CaBoBai::getboBai() const {
   return ds;
 }
 
-DanhSachBC& CaBoBai::ghiBo(std::size_t k) {
-  if (k < boBai.size()) {
-    boBai[k].clear();
-    return boBai[k];
-  }
+DanhSachBC& CaBoBai::boMoi() {
   if (boBai.capacity() == 0) boBai.reserve(4);  // a hand rarely holds more of one shape
   return boBai.emplace_back(danhSachTrong());
 }
 
-void CaBoBai::catSau(std::size_t n) { traDanhSach(khoDanhSach(), boBai, n); }
+void CaBoBai::traBoSau(std::size_t n) { traDanhSach(khoDanhSach(), boBai, n); }
 
 void CaBoBai::resetBo(int unCheck) {
   if (unCheck == 1)
