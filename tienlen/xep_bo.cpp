@@ -326,6 +326,7 @@ void XepBo::xep(BaiTay& bt, DanhSachBC& ds, std::int64_t, bool) {
     // The 2s, then the free singles, in hand order (one walk for both).
     bt.quanHai.clear();
     bt.quanLe.clear();
+    bt.quanLe.reserve(ds.size());  // a new grouping's list grows once, not card by card
     for (const BC& c : ds) {
       if (c.so == BC::HAI) bt.themQuanHai(c);
       else if (!c.isTrongBo) bt.themQuanQue(c);
