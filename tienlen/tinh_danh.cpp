@@ -1,9 +1,7 @@
 // The computer player's entry point and its leads.
 #include "tienlen/tinh_danh.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "platform/log.h"
 #include "tienlen/kiem_tra.h"
@@ -65,22 +63,8 @@ int mucDoiKhiDanhMoi(std::int64_t cuoc) {
 
 }  // namespace
 
-void TayBai::xepLai(std::int64_t cuoc, bool isMay) {
-  // The marks go first: cards of one rank and suit are then alike in every
-  // field, so any ascending sort gives the very list the exchange sort would.
-  // After a play the hand is still in order and is not sorted at all.
-  bool coThuTu = true;
-  int khoaTruoc = std::numeric_limits<int>::min();
-  for (BC& c : lBaiTrenTay) {
-    c.reSet();
-    const int khoa = khoaSapXep(c);
-    if (khoa < khoaTruoc) coThuTu = false;
-    khoaTruoc = khoa;
-  }
-  if (!coThuTu)
-    std::sort(lBaiTrenTay.begin(), lBaiTrenTay.end(),
-              [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); });
-  XepBo::xep(baiTrenTay, lBaiTrenTay, cuoc, isMay);  // refills the lists of the last grouping
+void TayBai::xepLai(std::int64_t, bool) {
+  XepBo::xepLai(baiTrenTay, lBaiTrenTay);  // refills the lists of the last grouping
 }
 
 DsBai TinhDanh::Danh(const BanTinhDanh& ban, TayBai& may, const DsBai& listDanh,

@@ -1,5 +1,6 @@
 #include "tienlen/xep_bo.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -217,19 +218,37 @@ class BangHang {
  public:
   // Reads the hand; false when it is not such a hand.
   bool doc(const DanhSachBC& ds) {
-    // With every suit code valid, rising sort keys keep the ranks in order, so
-    // the rank range is checked at the two ends only.
-    if (!ds.empty() && (ds.front().so < BC::BA || ds.back().so > BC::HAI)) return false;
-    int truoc = -1;
+    if (!hangDauCuoiHopLe(ds)) return false;
+    for (int i = 0; i < static_cast<int>(ds.size()); ++i)
+      if (ds[i].coDanhDau() || !them(ds, i)) return false;
+    return true;
+  }
+
+  // The same while clearing each card's marks (the walk stops at the first
+  // card that does not fit, leaving the rest as they were).
+  bool xoaDauVaDoc(DanhSachBC& ds) {
+    if (!hangDauCuoiHopLe(ds)) return false;
     for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
-      const BC& c = ds[i];
-      const int khoa = khoaSapXep(c);
-      if (c.chat < BC::BICH || c.chat > BC::CO || khoa <= truoc || c.coDanhDau()) return false;
-      truoc = khoa;
-      tuDo_[c.chat] |= bit(c.so);
-      viTri_[c.so][c.chat] = static_cast<std::int8_t>(i);
+      ds[i].reSet();
+      if (!them(ds, i)) return false;
     }
     return true;
+  }
+
+  // The grouping of the hand read, into bt (the steps below, then the 2s and
+  // the free singles in hand order, in one walk for both).
+  void xep(BaiTay& bt, DanhSachBC& ds) {
+    nhatTuQuy(bt.tuQuy, ds);
+    nhatDoiThong(bt.doiThong, ds);
+    nhatDoi(bt.boBa, bt.boDoi, ds);
+    nhatSanhDay(bt.sanhDay, ds);
+    bt.quanHai.clear();
+    bt.quanLe.clear();
+    bt.quanLe.reserve(ds.size());  // a new grouping's list grows once, not card by card
+    for (const BC& c : ds) {
+      if (c.so == BC::HAI) bt.themQuanHai(c);
+      else if (!c.isTrongBo) bt.themQuanQue(c);
+    }
   }
 
   // Each step writes its combinations into the lists the grouping already
@@ -285,6 +304,24 @@ class BangHang {
     return hang & DUOI_HAI;
   }
 
+  // With every suit code valid, rising sort keys keep the ranks in order, so
+  // the rank range is checked at the two ends only.
+  static bool hangDauCuoiHopLe(const DanhSachBC& ds) {
+    return ds.empty() || (ds.front().so >= BC::BA && ds.back().so <= BC::HAI);
+  }
+
+  // Takes in card i; false when its suit is not valid or it does not come
+  // after the card before it.
+  bool them(const DanhSachBC& ds, int i) {
+    const BC& c = ds[i];
+    const int khoa = khoaSapXep(c);
+    if (c.chat < BC::BICH || c.chat > BC::CO || khoa <= khoaTruoc_) return false;
+    khoaTruoc_ = khoa;
+    tuDo_[c.chat] |= bit(c.so);
+    viTri_[c.so][c.chat] = static_cast<std::int8_t>(i);
+    return true;
+  }
+
   // Calls f(first rank, length) on each stretch of 3 or more consecutive ranks of hang.
   template <class F>
   static void moiDoan(unsigned hang, F f) {
@@ -310,36 +347,45 @@ class BangHang {
     layVao(ds, cs, dau, kq);
   }
 
+  int khoaTruoc_ = -1;              // sort key of the last card read
   std::array<unsigned, 4> tuDo_{};  // per suit, the ranks whose card of that suit is free
   std::array<std::array<std::int8_t, 4>, BC::HAI + 1> viTri_;  // hand position of each card held
 };
+
+// The searches one by one, for any list.
+void xepTungBuoc(BaiTay& bt, DanhSachBC& ds) {
+  bt.reSetBaiTay();
+  XepBo::nhatTuQuy(bt, ds);
+  XepBo::nhatDoiThong(bt, ds);
+  XepBo::nhatDoi(bt, ds);
+  XepBo::nhatSanhDay(bt, ds);
+  XepBo::nhatHai(bt, ds);
+  XepBo::nhatQuanQue(bt, ds);
+}
 
 }  // namespace
 
 void XepBo::xep(BaiTay& bt, DanhSachBC& ds, std::int64_t, bool) {
   BangHang bang;
-  if (bang.doc(ds)) {
-    bang.nhatTuQuy(bt.tuQuy, ds);
-    bang.nhatDoiThong(bt.doiThong, ds);
-    bang.nhatDoi(bt.boBa, bt.boDoi, ds);
-    bang.nhatSanhDay(bt.sanhDay, ds);
-    // The 2s, then the free singles, in hand order (one walk for both).
-    bt.quanHai.clear();
-    bt.quanLe.clear();
-    bt.quanLe.reserve(ds.size());  // a new grouping's list grows once, not card by card
-    for (const BC& c : ds) {
-      if (c.so == BC::HAI) bt.themQuanHai(c);
-      else if (!c.isTrongBo) bt.themQuanQue(c);
-    }
+  if (bang.doc(ds)) bang.xep(bt, ds);
+  else xepTungBuoc(bt, ds);
+}
+
+void XepBo::xepLai(BaiTay& bt, DanhSachBC& ds) {
+  // After a play the hand is still in order: one walk clears the marks and
+  // reads it. A hand just dealt is out of order: its marks are cleared, then
+  // it is sorted and read again. With the marks cleared, cards of one rank
+  // and suit are alike in every field, so any ascending sort gives the very
+  // list the exchange sort would.
+  BangHang bang;
+  if (bang.xoaDauVaDoc(ds)) {
+    bang.xep(bt, ds);
     return;
   }
-  bt.reSetBaiTay();
-  nhatTuQuy(bt, ds);
-  nhatDoiThong(bt, ds);
-  nhatDoi(bt, ds);
-  nhatSanhDay(bt, ds);
-  nhatHai(bt, ds);
-  nhatQuanQue(bt, ds);
+  for (BC& c : ds) c.reSet();
+  const auto truoc = [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); };
+  if (!std::is_sorted(ds.begin(), ds.end(), truoc)) std::sort(ds.begin(), ds.end(), truoc);
+  xep(bt, ds);
 }
 
 BaiTay XepBo::xepBai(const DanhSachBC& hand) {

@@ -247,3 +247,23 @@ TEST(XepBo, GroupingByRanksMatchesTheSearches) {
     EXPECT_EQ(theoXep(hand, giuLai), theoTungBuoc(hand)) << T(hand);
   }
 }
+
+// Regrouping a seat's hand: the marks of the last grouping cleared, a dealt
+// hand sorted, then grouped, just as sorting, clearing and grouping by the
+// searches would.
+TEST(XepBo, RegroupingAHandClearsSortsAndGroups) {
+  BoBai bo(91);
+  BaiTay giuLai;
+  for (int van = 0; van < 2000; ++van) {
+    bo.traoBai();
+    DanhSachBC hand = bo.lBai(bo.random.range(0, 20));
+    if (van % 3 == 0) SapXep::SapXepTuNhoDenTo(hand);  // in order, as after a play
+    if (van % 5 == 0 && !hand.empty()) hand.push_back(hand[0]);  // a repeated card
+    for (BC& c : hand) c.isTrongBo = c.isDay = bo.random.range(0, 2) == 1;  // marks left over
+    DanhSachBC mong = hand;
+    SapXep::SapXepTuNhoDenTo(mong);
+    for (BC& c : mong) c.reSet();
+    XepBo::xepLai(giuLai, hand);
+    ASSERT_EQ(toanBo(giuLai, hand), theoTungBuoc(mong)) << T(mong);
+  }
+}
