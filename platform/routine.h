@@ -21,12 +21,21 @@
 // never inside ?:, &&, || or a braced initializer list. A lambda coroutine must
 // take what it needs as parameters (captures are not kept in the frame).
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 
 namespace platform {
 
 class Scheduler;
+
+namespace detail {
+// Routine frames come from free lists by size (one set per thread, given back
+// to the heap when the thread ends): a game starts and ends a routine every
+// turn, and the frame sizes repeat.
+void* takeFrame(std::size_t bytes);
+void giveFrame(void* p, std::size_t bytes) noexcept;
+}  // namespace detail
 
 class Routine {
  public:
@@ -36,6 +45,9 @@ class Routine {
     std::coroutine_handle<> continuation;  // the parent awaiting this child, if any
     bool inlineStart = false;              // running inside the parent's co_await
     std::exception_ptr exception;
+
+    static void* operator new(std::size_t bytes) { return detail::takeFrame(bytes); }
+    static void operator delete(void* p, std::size_t bytes) noexcept { detail::giveFrame(p, bytes); }
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

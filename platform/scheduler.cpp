@@ -1,10 +1,18 @@
 #include "platform/scheduler.h"
 
+#include <algorithm>
 #include <cassert>
 #include <limits>
 #include <stdexcept>
 
 #include "platform/log.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#else
+#define ASAN_POISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(addr, size) ((void)(addr), (void)(size))
+#endif
 
 namespace platform {
 namespace {
@@ -29,6 +37,85 @@ void guarded(const char* what, const std::string& name, Fn&& fn) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- frames
+
+namespace detail {
+namespace {
+
+// Frames are kept in classes of kStep bytes up to kClasses * kStep; bigger
+// ones go straight to the heap. A class keeps at most kKeep free frames.
+constexpr std::size_t kStep = 64, kClasses = 32, kKeep = 256;
+
+struct FreeFrame {
+  FreeFrame* next;
+};
+
+// Plain data, so it is never destroyed and stays usable to the very end of
+// the thread (a frame may be freed by a destructor that runs late).
+struct FrameLists {
+  FreeFrame* head[kClasses];
+  std::uint16_t count[kClasses];
+  bool armed;   // the releaser below is set up for this thread
+  bool closed;  // the thread is ending: frames go back to the heap at once
+};
+thread_local FrameLists frameLists;
+
+void releaseFrames() {
+  for (std::size_t c = 0; c < kClasses; ++c) {
+    while (FreeFrame* f = frameLists.head[c]) {
+      ASAN_UNPOISON_MEMORY_REGION(f, (c + 1) * kStep);
+      frameLists.head[c] = f->next;
+      ::operator delete(f);
+    }
+    frameLists.count[c] = 0;
+  }
+}
+
+struct FrameListsReleaser {
+  ~FrameListsReleaser() {
+    releaseFrames();
+    frameLists.closed = true;
+  }
+};
+thread_local FrameListsReleaser frameListsReleaser;
+
+}  // namespace
+
+void* takeFrame(std::size_t bytes) {
+  const std::size_t c = bytes == 0 ? 0 : (bytes - 1) / kStep;
+  if (c >= kClasses) return ::operator new(bytes);
+  if (FreeFrame* f = frameLists.head[c]) {
+    ASAN_UNPOISON_MEMORY_REGION(f, (c + 1) * kStep);
+    frameLists.head[c] = f->next;
+    --frameLists.count[c];
+    return f;
+  }
+  if (!frameLists.armed) {
+    frameLists.armed = true;
+    (void)&frameListsReleaser;  // its destructor empties the lists when the thread ends
+  }
+  return ::operator new((c + 1) * kStep);
+}
+
+void giveFrame(void* p, std::size_t bytes) noexcept {
+  const std::size_t c = bytes == 0 ? 0 : (bytes - 1) / kStep;
+  if (c >= kClasses) {
+    ::operator delete(p, bytes);
+    return;
+  }
+  if (frameLists.closed || frameLists.count[c] >= kKeep) {
+    ::operator delete(p);
+    return;
+  }
+  FreeFrame* f = static_cast<FreeFrame*>(p);
+  f->next = frameLists.head[c];
+  frameLists.head[c] = f;
+  ++frameLists.count[c];
+  ASAN_POISON_MEMORY_REGION(f, (c + 1) * kStep);  // a freed frame is not to be touched
+}
+
+}  // namespace detail
 
 // ---------------------------------------------------------------- Routine
 
@@ -82,11 +169,24 @@ Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() {
   destroying_ = true;
-  while (!routines_.empty()) destroyRoutine(routines_.begin()->first);
+  // (no routine can start from here on, so the list is complete)
+  std::vector<std::uint64_t> ids;
+  routines_.forEach([&](std::uint64_t id, const RoutineRecord&) { ids.push_back(id); });
+  for (std::uint64_t id : ids) destroyRoutine(id);
   calls_.clear();
   queue_.clear();
   frameCallbacks_.clear();
 }
+
+namespace {
+// The heap's order: the entry that runs later sinks.
+struct RunsLater {
+  template <class T>
+  bool operator()(const T& a, const T& b) const {
+    return b.key < a.key;
+  }
+};
+}  // namespace
 
 bool Scheduler::enqueue(Kind kind, std::uint64_t id, double due, bool zeroDelay, Key& keyOut) {
   if (zeroDelay && inFrame_) {
@@ -94,8 +194,45 @@ bool Scheduler::enqueue(Kind kind, std::uint64_t id, double due, bool zeroDelay,
     return false;
   }
   keyOut = Key{due, ++lastSeq_};
-  queue_.emplace(keyOut, Entry{kind, id});
+  queue_.push_back({keyOut, Entry{kind, id}});
+  std::push_heap(queue_.begin(), queue_.end(), RunsLater{});
   return true;
+}
+
+bool Scheduler::isLive(const Timed& t) const {
+  if (t.entry.kind == Kind::Call) {
+    const Call* c = calls_.find(t.entry.id);
+    return c && c->queued && c->key.seq == t.key.seq;
+  }
+  const RoutineRecord* r = routines_.find(t.entry.id);
+  return r && r->waiting == Waiting::Timed && r->key.seq == t.key.seq;
+}
+
+void Scheduler::popTimed() {
+  std::pop_heap(queue_.begin(), queue_.end(), RunsLater{});
+  queue_.pop_back();
+  dropStaleTop();
+}
+
+void Scheduler::forgetTimed() {
+  ++staleTimed_;
+  // Many stale entries and few live ones (calls cancelled again and again
+  // while time stands still): sweep them out rather than let the queue grow.
+  if (staleTimed_ > 64 && staleTimed_ > queue_.size() / 2) {
+    std::erase_if(queue_, [this](const Timed& t) { return !isLive(t); });
+    std::make_heap(queue_.begin(), queue_.end(), RunsLater{});
+    staleTimed_ = 0;
+    return;
+  }
+  dropStaleTop();
+}
+
+void Scheduler::dropStaleTop() {
+  while (staleTimed_ > 0 && !queue_.empty() && !isLive(queue_.front())) {
+    std::pop_heap(queue_.begin(), queue_.end(), RunsLater{});
+    queue_.pop_back();
+    --staleTimed_;
+  }
 }
 
 void Scheduler::frame(double realDt) {
@@ -120,14 +257,14 @@ void Scheduler::advanceTo(double target) {
   parked.swap(parked_);
   for (const Entry& e : parked) {
     if (e.kind == Kind::Call) {
-      auto it = calls_.find(e.id);
-      if (it == calls_.end() || it->second.queued) continue;
-      it->second.queued = enqueue(Kind::Call, e.id, start, false, it->second.key);
+      Call* c = calls_.find(e.id);
+      if (!c || c->queued) continue;
+      c->queued = enqueue(Kind::Call, e.id, start, false, c->key);
     } else {
-      auto it = routines_.find(e.id);
-      if (it == routines_.end() || it->second.waiting != Waiting::Parked) continue;
-      enqueue(Kind::Wake, e.id, start, false, it->second.key);
-      it->second.waiting = Waiting::Timed;
+      RoutineRecord* r = routines_.find(e.id);
+      if (!r || r->waiting != Waiting::Parked) continue;
+      enqueue(Kind::Wake, e.id, start, false, r->key);
+      r->waiting = Waiting::Timed;
     }
   }
   parked.clear();
@@ -136,51 +273,59 @@ void Scheduler::advanceTo(double target) {
   waiters.clear();
   waiters.swap(frameWaiters_);
 
-  while (!queue_.empty() && queue_.begin()->first.due <= target) {
-    auto it = queue_.begin();
-    const Key key = it->first;
-    const Entry entry = it->second;
-    queue_.erase(it);
-    if (key.due > clock_.now_) clock_.now_ = key.due;
-    if (entry.kind == Kind::Call)
-      runCall(entry.id);
+  while (!queue_.empty() && queue_.front().key.due <= target) {
+    const Timed next = queue_.front();
+    popTimed();
+    if (next.key.due > clock_.now_) clock_.now_ = next.key.due;
+    if (next.entry.kind == Kind::Call)
+      runCall(next.entry.id);
     else
-      resumeRoutine(entry.id);
+      resumeRoutine(next.entry.id);
   }
   clock_.now_ = target;
 
-  const double dt = target - start;
-  std::vector<FrameCallbackId>& ids = callbackIdsNow_;
-  ids.clear();
-  for (auto& [id, cb] : frameCallbacks_) ids.push_back(id);
-  for (FrameCallbackId id : ids) {
-    auto it = frameCallbacks_.find(id);
-    if (it == frameCallbacks_.end()) continue;
-    std::shared_ptr<std::function<void(double)>> fn = it->second.fn;  // survives its removal
-    try {
-      (*fn)(dt);
-    } catch (...) {
-      log::error("per-frame callback '" + std::to_string(id) +
-                 "' threw: " + describe(std::current_exception()));
-    }
-  }
+  runFrameCallbacks(target - start);
 
   for (std::uint64_t id : waiters) {
-    auto it = routines_.find(id);
-    if (it == routines_.end() || it->second.waiting != Waiting::Frame) continue;
+    const RoutineRecord* r = routines_.find(id);
+    if (!r || r->waiting != Waiting::Frame) continue;
     resumeRoutine(id);
   }
   waiters.clear();
   inFrame_ = false;
 }
 
+// The callbacks there when the walk begins run once each, in the order they
+// were added; one removed during the walk is only marked (it may be the one
+// running) and taken out of the list when the walk ends.
+void Scheduler::runFrameCallbacks(double dt) {
+  walkingCallbacks_ = true;
+  const std::size_t n = frameCallbacks_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (frameCallbacks_[i].removed) continue;
+    const FrameCallbackId id = frameCallbacks_[i].id;
+    std::function<void(double)>& fn = *frameCallbacks_[i].fn;
+    try {
+      fn(dt);
+    } catch (...) {
+      log::error("per-frame callback '" + std::to_string(id) +
+                 "' threw: " + describe(std::current_exception()));
+    }
+  }
+  walkingCallbacks_ = false;
+  if (removedWhileWalking_) {
+    removedWhileWalking_ = false;
+    std::erase_if(frameCallbacks_, [](const FrameCallback& cb) { return cb.removed; });
+  }
+}
+
 bool Scheduler::parkedWork() const {
   for (const Entry& e : parked_) {
     if (e.kind == Kind::Wake) {
-      if (routines_.count(e.id)) return true;
+      if (routines_.find(e.id)) return true;
     } else {
-      auto it = calls_.find(e.id);
-      if (it != calls_.end() && !it->second.repeating) return true;
+      const Call* c = calls_.find(e.id);
+      if (c && !c->repeating) return true;
     }
   }
   return false;
@@ -189,7 +334,7 @@ bool Scheduler::parkedWork() const {
 double Scheduler::nextDue() const {
   if (parkedWork()) return now();
   if (queue_.empty()) return std::numeric_limits<double>::infinity();
-  return queue_.begin()->first.due;
+  return queue_.front().key.due;
 }
 
 bool Scheduler::fastForward() {
@@ -213,7 +358,7 @@ void Scheduler::runUntil(double t) {
   }
   // Only timed events count here: each jump either moves time on or empties
   // the queue at the current time, so the loop always ends.
-  while (!queue_.empty() && queue_.begin()->first.due <= t) advanceTo(queue_.begin()->first.due);
+  while (!queue_.empty() && queue_.front().key.due <= t) advanceTo(queue_.front().key.due);
   if (now() < t) advanceTo(t);
 }
 
@@ -232,95 +377,100 @@ void Scheduler::runFrames(double t, double step) {
 
 void Scheduler::invoke(const void* owner, std::string name, double delay, std::function<void()> fn) {
   if (!fn || destroying_) return;
-  const std::uint64_t id = ++lastId_;
-  Call& c = calls_
-                .emplace(id, Call{owner, std::move(name),
-                                  std::make_shared<std::function<void()>>(std::move(fn)), 0, false})
-                .first->second;
+  const std::uint64_t id = calls_.add(Call{owner, std::move(name), std::move(fn), 0, false});
+  Call& c = *calls_.find(id);
   c.queued = enqueue(Kind::Call, id, now() + (delay > 0 ? delay : 0), !(delay > 0), c.key);
 }
 
 void Scheduler::invokeRepeating(const void* owner, std::string name, double delay, double interval,
                                 std::function<void()> fn) {
   if (!fn || destroying_) return;
-  const std::uint64_t id = ++lastId_;
-  Call& c = calls_
-                .emplace(id, Call{owner, std::move(name),
-                                  std::make_shared<std::function<void()>>(std::move(fn)), interval, true})
-                .first->second;
+  const std::uint64_t id = calls_.add(Call{owner, std::move(name), std::move(fn), interval, true});
+  Call& c = *calls_.find(id);
   c.queued = enqueue(Kind::Call, id, now() + (delay > 0 ? delay : 0), !(delay > 0), c.key);
 }
 
 void Scheduler::runCall(std::uint64_t id) {
-  auto it = calls_.find(id);
-  if (it == calls_.end()) return;
-  Call& c = it->second;
-  c.queued = false;
-  std::shared_ptr<std::function<void()>> fn = c.fn;  // survives a cancel from inside
-  const std::string name = c.name;
-  if (c.repeating) {
-    // The next time is set before the call, so the call may cancel it.
-    if (c.interval > 0)
-      c.queued = enqueue(Kind::Call, id, c.key.due + c.interval, false, c.key);
-    else
-      c.queued = enqueue(Kind::Call, id, now(), true, c.key);
-  } else {
+  Call* c = calls_.find(id);
+  if (!c) return;
+  c->queued = false;
+  // The function runs from here, out of the record, so a cancel from inside
+  // cannot destroy it while it runs.
+  std::function<void()> fn = std::move(c->fn);
+  if (!c->repeating) {
+    const std::string name = std::move(c->name);
     eraseCall(id);
+    guarded("call", name, [&] { fn(); });
+    return;
   }
-  guarded("call", name, [&] { (*fn)(); });
+  // The next time is set before the call, so the call may cancel it.
+  if (c->interval > 0)
+    c->queued = enqueue(Kind::Call, id, c->key.due + c->interval, false, c->key);
+  else
+    c->queued = enqueue(Kind::Call, id, now(), true, c->key);
+  const std::string name = c->name;
+  guarded("call", name, [&] { fn(); });
+  if (Call* still = calls_.find(id)) still->fn = std::move(fn);  // back for its next time
 }
 
 void Scheduler::eraseCall(std::uint64_t id) {
-  auto it = calls_.find(id);
-  if (it == calls_.end()) return;
-  if (it->second.queued) queue_.erase(it->second.key);
-  calls_.erase(it);
+  const Call* c = calls_.find(id);
+  if (!c) return;
+  const bool queued = c->queued;
+  calls_.erase(id);
+  if (queued) forgetTimed();
 }
 
 // A handful of calls are pending at a time, so an owner's are found by a look
 // at all of them (cheaper than keeping an index per owner and name on every call).
 void Scheduler::cancel(const void* owner, const std::string& name) {
-  std::vector<std::uint64_t> ids;
-  for (auto& [id, c] : calls_)
-    if (c.owner == owner && c.name == name) ids.push_back(id);
-  for (std::uint64_t id : ids) eraseCall(id);
+  // erasing runs no code of the caller's, so the records go as they are found
+  calls_.forEach([&](std::uint64_t id, const Call& c) {
+    if (c.owner == owner && c.name == name) eraseCall(id);
+  });
 }
 
 void Scheduler::cancelAll(const void* owner) {
-  std::vector<std::uint64_t> ids;
-  for (auto& [id, c] : calls_)
-    if (c.owner == owner) ids.push_back(id);
-  for (std::uint64_t id : ids) eraseCall(id);
-  for (auto it = frameCallbacks_.begin(); it != frameCallbacks_.end();) {
-    if (it->second.owner == owner)
-      it = frameCallbacks_.erase(it);
-    else
-      ++it;
+  calls_.forEach([&](std::uint64_t id, const Call& c) {
+    if (c.owner == owner) eraseCall(id);
+  });
+  if (walkingCallbacks_) {
+    for (FrameCallback& cb : frameCallbacks_)
+      if (cb.owner == owner && !cb.removed) cb.removed = removedWhileWalking_ = true;
+  } else {
+    std::erase_if(frameCallbacks_, [&](const FrameCallback& cb) { return cb.owner == owner; });
   }
 }
 
 bool Scheduler::isInvoking(const void* owner, const std::string& name) const {
-  for (auto& [id, c] : calls_)
-    if (c.owner == owner && c.name == name) return true;
-  return false;
+  bool found = false;
+  calls_.forEach([&](std::uint64_t, const Call& c) { found = found || (c.owner == owner && c.name == name); });
+  return found;
 }
 
 bool Scheduler::isInvoking(const void* owner) const {
-  for (auto& [id, c] : calls_)
-    if (c.owner == owner) return true;
-  return false;
+  bool found = false;
+  calls_.forEach([&](std::uint64_t, const Call& c) { found = found || c.owner == owner; });
+  return found;
 }
 
 FrameCallbackId Scheduler::onFrame(const void* owner, std::function<void(double dt)> fn) {
   if (!fn || destroying_) return 0;
-  const FrameCallbackId id = ++lastId_;
-  frameCallbacks_.emplace(id,
-                          FrameCallback{owner, std::make_shared<std::function<void(double)>>(std::move(fn))});
+  const FrameCallbackId id = ++lastCallbackId_;
+  frameCallbacks_.push_back(
+      FrameCallback{id, owner, std::make_unique<std::function<void(double)>>(std::move(fn))});
   return id;
 }
 
 void Scheduler::removeFrameCallback(FrameCallbackId id) {
-  frameCallbacks_.erase(id);
+  for (auto it = frameCallbacks_.begin(); it != frameCallbacks_.end(); ++it)
+    if (it->id == id && !it->removed) {
+      if (walkingCallbacks_)
+        it->removed = removedWhileWalking_ = true;
+      else
+        frameCallbacks_.erase(it);
+      return;
+    }
 }
 
 // ---------------------------------------------------------------- routines
@@ -328,76 +478,76 @@ void Scheduler::removeFrameCallback(FrameCallbackId id) {
 RoutineHandle Scheduler::start(const void* owner, Routine r) {
   if (!r.valid() || destroying_) return {};
   Routine::Handle h = r.release();
-  const std::uint64_t id = ++lastId_;
+  RoutineRecord rec;
+  rec.owner = owner;
+  rec.root = h;
+  rec.leaf = h;
+  rec.running = true;
+  const std::uint64_t id = routines_.add(rec);
   h.promise().scheduler = this;
   h.promise().rootId = id;
-  RoutineRecord& rec = routines_.emplace(id, RoutineRecord{owner, h, h}).first->second;
-  rec.running = true;
   h.resume();
   finishIfDone(id);
   return RoutineHandle{id};
 }
 
 void Scheduler::suspendWait(std::uint64_t rootId, std::coroutine_handle<> leaf, double seconds) {
-  auto it = routines_.find(rootId);
-  assert(it != routines_.end());
-  RoutineRecord& rec = it->second;
-  rec.leaf = leaf;
+  RoutineRecord* rec = routines_.find(rootId);
+  assert(rec);
+  rec->leaf = leaf;
   const bool zero = !(seconds > 0);  // NaN counts as zero
-  if (enqueue(Kind::Wake, rootId, now() + (zero ? 0 : seconds), zero, rec.key))
-    rec.waiting = Waiting::Timed;
+  if (enqueue(Kind::Wake, rootId, now() + (zero ? 0 : seconds), zero, rec->key))
+    rec->waiting = Waiting::Timed;
   else
-    rec.waiting = Waiting::Parked;
+    rec->waiting = Waiting::Parked;
 }
 
 void Scheduler::suspendFrame(std::uint64_t rootId, std::coroutine_handle<> leaf) {
-  auto it = routines_.find(rootId);
-  assert(it != routines_.end());
-  it->second.leaf = leaf;
-  it->second.waiting = Waiting::Frame;
+  RoutineRecord* rec = routines_.find(rootId);
+  assert(rec);
+  rec->leaf = leaf;
+  rec->waiting = Waiting::Frame;
   frameWaiters_.push_back(rootId);
 }
 
 void Scheduler::resumeRoutine(std::uint64_t id) {
-  auto it = routines_.find(id);
-  if (it == routines_.end()) return;
-  RoutineRecord& rec = it->second;  // node-based map: stays valid while others come and go
-  if (rec.stopped) return;
-  rec.waiting = Waiting::None;
-  rec.running = true;
-  rec.leaf.resume();
+  RoutineRecord* rec = routines_.find(id);
+  if (!rec || rec->stopped) return;
+  rec->waiting = Waiting::None;
+  rec->running = true;
+  const std::coroutine_handle<> leaf = rec->leaf;
+  leaf.resume();  // may start others: rec is not to be used past here
   finishIfDone(id);
 }
 
 void Scheduler::finishIfDone(std::uint64_t id) {
-  auto it = routines_.find(id);
-  if (it == routines_.end()) return;
-  RoutineRecord& rec = it->second;
-  rec.running = false;
-  if (rec.root.done()) {
-    if (rec.root.promise().exception)
-      log::error("routine stopped by an exception: " + describe(rec.root.promise().exception));
+  RoutineRecord* rec = routines_.find(id);
+  if (!rec) return;
+  rec->running = false;
+  if (rec->root.done()) {
+    if (rec->root.promise().exception)
+      log::error("routine stopped by an exception: " + describe(rec->root.promise().exception));
     destroyRoutine(id);
-  } else if (rec.stopped) {
+  } else if (rec->stopped) {
     destroyRoutine(id);
   }
 }
 
 void Scheduler::destroyRoutine(std::uint64_t id) {
-  auto it = routines_.find(id);
-  if (it == routines_.end()) return;
-  const RoutineRecord rec = it->second;
-  if (rec.waiting == Waiting::Timed) queue_.erase(rec.key);
-  routines_.erase(it);
+  const RoutineRecord* found = routines_.find(id);
+  if (!found) return;
+  const RoutineRecord rec = *found;
+  routines_.erase(id);
+  if (rec.waiting == Waiting::Timed) forgetTimed();
   // Last: the frame's destructors (locals, awaited children) may call back in.
   rec.root.destroy();
 }
 
 void Scheduler::stop(RoutineHandle h) {
-  auto it = routines_.find(h.id);
-  if (it == routines_.end()) return;
-  if (it->second.running)
-    it->second.stopped = true;  // destroyed when it reaches its next co_await
+  RoutineRecord* rec = routines_.find(h.id);
+  if (!rec) return;
+  if (rec->running)
+    rec->stopped = true;  // destroyed when it reaches its next co_await
   else
     destroyRoutine(h.id);
 }
@@ -405,21 +555,25 @@ void Scheduler::stop(RoutineHandle h) {
 // A handful of routines run at a time, so the owner's are found by a look at
 // all of them (cheaper than keeping an index per owner on every start).
 void Scheduler::stopAll(const void* owner) {
-  std::vector<std::uint64_t> ids;
-  for (auto& [id, rec] : routines_)
+  // Stopping runs the frames' destructors, which may start or stop routines:
+  // the ids are gathered first.
+  std::vector<std::uint64_t>& ids = stopIds_;
+  const std::size_t from = ids.size();
+  routines_.forEach([&](std::uint64_t id, const RoutineRecord& rec) {
     if (rec.owner == owner) ids.push_back(id);
-  for (std::uint64_t id : ids) stop(RoutineHandle{id});
+  });
+  for (std::size_t i = from; i < ids.size(); ++i) stop(RoutineHandle{ids[i]});
+  ids.resize(from);
 }
 
 bool Scheduler::isRunning(RoutineHandle h) const {
-  auto it = routines_.find(h.id);
-  return it != routines_.end() && !it->second.stopped;
+  const RoutineRecord* rec = routines_.find(h.id);
+  return rec && !rec->stopped;
 }
 
 std::size_t Scheduler::routineCount(const void* owner) const {
   std::size_t n = 0;
-  for (auto& [id, rec] : routines_)
-    if (rec.owner == owner && !rec.stopped) ++n;
+  routines_.forEach([&](std::uint64_t, const RoutineRecord& rec) { n += rec.owner == owner && !rec.stopped; });
   return n;
 }
 

@@ -16,11 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/routine.h"
@@ -45,68 +42,75 @@ class Clock {
 using FrameCallbackId = std::uint64_t;
 
 namespace detail {
-// Freed single nodes of the scheduler's tables, kept by size for the next
-// insert (a wait or a start makes and frees one each). One per scheduler.
-class NodePool {
+// Records kept in one vector and found by id without a search: an id names a
+// place in the vector and the generation of that place, which grows each time
+// the place is freed, so an old id never finds the record that took its place.
+// Pointers into it stay valid only until the next add().
+template <class T>
+class Slots {
  public:
-  NodePool() = default;
-  NodePool(const NodePool&) = delete;
-  NodePool& operator=(const NodePool&) = delete;
-  ~NodePool() {
-    for (auto& l : lists_)
-      for (void* p : l.free) ::operator delete(p);
-  }
-  void* take(std::size_t bytes) {
-    for (auto& l : lists_)
-      if (l.bytes == bytes && !l.free.empty()) {
-        void* p = l.free.back();
-        l.free.pop_back();
-        return p;
-      }
-    return ::operator new(bytes);
-  }
-  void give(void* p, std::size_t bytes) noexcept {
-    try {
-      for (auto& l : lists_)
-        if (l.bytes == bytes) {
-          l.free.push_back(p);
-          return;
-        }
-      lists_.push_back({bytes, {p}});
-    } catch (...) {
-      ::operator delete(p);  // no room to keep it: back to the heap
+  using Id = std::uint64_t;
+
+  Id add(T value) {
+    std::uint32_t i;
+    if (freeHead_ != kNone) {
+      i = freeHead_;
+      freeHead_ = slots_[i].nextFree;
+    } else {
+      i = static_cast<std::uint32_t>(slots_.size());
+      slots_.emplace_back();
     }
+    Slot& s = slots_[i];
+    s.value = std::move(value);
+    s.live = true;
+    ++count_;
+    return idOf(i, s.gen);
+  }
+  T* find(Id id) {
+    const std::uint64_t i = id & 0xffffffffu;
+    if (i >= slots_.size()) return nullptr;
+    Slot& s = slots_[i];
+    return s.live && s.gen == (id >> 32) ? &s.value : nullptr;
+  }
+  const T* find(Id id) const { return const_cast<Slots*>(this)->find(id); }
+  void erase(Id id) {
+    const std::uint32_t i = static_cast<std::uint32_t>(id & 0xffffffffu);
+    if (!find(id)) return;
+    Slot& s = slots_[i];
+    [[maybe_unused]] T gone = std::move(s.value);  // dies last: what it held may call back in
+    s.value = T{};
+    s.live = false;
+    if (++s.gen == 0) s.gen = 1;
+    s.nextFree = freeHead_;
+    freeHead_ = i;
+    --count_;
+  }
+  // Visits the live records in the order of their places.
+  template <class F>
+  void forEach(F&& f) const {
+    for (std::uint32_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i].live) f(idOf(i, slots_[i].gen), slots_[i].value);
+  }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  void clear() {
+    slots_.clear();
+    freeHead_ = kNone;
+    count_ = 0;
   }
 
  private:
-  struct List {
-    std::size_t bytes;
-    std::vector<void*> free;
+  static constexpr std::uint32_t kNone = 0xffffffffu;
+  static Id idOf(std::uint32_t i, std::uint32_t gen) { return (static_cast<Id>(gen) << 32) | i; }
+  struct Slot {
+    T value{};
+    std::uint32_t gen = 1;  // never 0, so no id is 0
+    std::uint32_t nextFree = kNone;
+    bool live = false;
   };
-  std::vector<List> lists_;
-};
-
-template <class T>
-struct NodeAlloc {
-  using value_type = T;
-  NodePool* pool;
-  explicit NodeAlloc(NodePool* p) : pool(p) {}
-  template <class U>
-  NodeAlloc(const NodeAlloc<U>& o) : pool(o.pool) {}
-  T* allocate(std::size_t n) {
-    if (n == 1 && alignof(T) <= alignof(std::max_align_t)) return static_cast<T*>(pool->take(sizeof(T)));
-    return std::allocator<T>().allocate(n);
-  }
-  void deallocate(T* p, std::size_t n) {
-    if (n == 1 && alignof(T) <= alignof(std::max_align_t))
-      pool->give(p, sizeof(T));
-    else
-      std::allocator<T>().deallocate(p, n);
-  }
-  template <class U>
-  bool operator==(const NodeAlloc<U>& o) const {
-    return pool == o.pool;
-  }
+  std::vector<Slot> slots_;
+  std::uint32_t freeHead_ = kNone;
+  std::size_t count_ = 0;
 };
 }  // namespace detail
 
@@ -192,7 +196,7 @@ class Scheduler {
 
   struct Key {
     double due;
-    std::uint64_t seq;
+    std::uint64_t seq;  // order of queueing: first come, first run at equal times
     bool operator<(const Key& o) const { return due < o.due || (due == o.due && seq < o.seq); }
   };
   enum class Kind : std::uint8_t { Call, Wake };
@@ -200,22 +204,32 @@ class Scheduler {
     Kind kind;
     std::uint64_t id;
   };
+  // One timed event in the queue. A call cancelled or a routine stopped leaves
+  // its entry behind; the entry is known to be stale because its record is
+  // gone or no longer waits under its seq, and is dropped when it comes up.
+  struct Timed {
+    Key key;
+    Entry entry;
+  };
   struct Call {
-    const void* owner;
+    const void* owner = nullptr;
     std::string name;
-    std::shared_ptr<std::function<void()>> fn;
-    double interval;
-    bool repeating;
+    std::function<void()> fn;  // moved out while it runs (see runCall)
+    double interval = 0;
+    bool repeating = false;
     bool queued = false;  // in queue_ under key (else parked for the next frame)
     Key key{};
   };
   struct FrameCallback {
+    FrameCallbackId id;
     const void* owner;
-    std::shared_ptr<std::function<void(double)>> fn;
+    // on the heap so it stays put while it runs, even if the list grows
+    std::unique_ptr<std::function<void(double)>> fn;
+    bool removed = false;  // removed while the callbacks were being walked
   };
   enum class Waiting : std::uint8_t { None, Timed, Parked, Frame };
   struct RoutineRecord {
-    const void* owner;
+    const void* owner = nullptr;
     Routine::Handle root;
     std::coroutine_handle<> leaf;  // the frame suspended at a wait (root or a child)
     Waiting waiting = Waiting::None;
@@ -230,36 +244,40 @@ class Scheduler {
   // Puts an event delay seconds from now into the queue, or parks it for the
   // next frame when the delay is 0 or less and a frame is running.
   bool enqueue(Kind kind, std::uint64_t id, double due, bool zeroDelay, Key& keyOut);
+  // The queue is a binary heap on (due, seq), earliest on top; its top is
+  // always a live entry (stale ones are dropped as they come up).
+  bool isLive(const Timed& t) const;
+  void popTimed();
+  void forgetTimed();  // a queued entry has just gone stale
+  void dropStaleTop();
   void runCall(std::uint64_t id);
   void resumeRoutine(std::uint64_t id);
   void finishIfDone(std::uint64_t id);
   void destroyRoutine(std::uint64_t id);
   void eraseCall(std::uint64_t id);
   bool parkedWork() const;
+  void runFrameCallbacks(double dt);
 
   Clock clock_;
   std::uint64_t frames_ = 0;
-  std::uint64_t lastId_ = 0;
+  FrameCallbackId lastCallbackId_ = 0;
   std::uint64_t lastSeq_ = 0;
   bool inFrame_ = false;
+  bool walkingCallbacks_ = false;
+  bool removedWhileWalking_ = false;  // some frameCallbacks_ are marked removed
   bool destroying_ = false;
 
-  detail::NodePool nodes_;  // declared first: freed after the tables
-  std::map<Key, Entry, std::less<Key>, detail::NodeAlloc<std::pair<const Key, Entry>>> queue_{
-      std::less<Key>(), detail::NodeAlloc<std::pair<const Key, Entry>>(&nodes_)};
-  std::vector<Entry> parked_;  // zero-delay events made during a frame
+  std::vector<Timed> queue_;
+  std::size_t staleTimed_ = 0;  // stale entries still in queue_
+  std::vector<Entry> parked_;   // zero-delay events made during a frame
   std::vector<std::uint64_t> frameWaiters_;
   // the lists a frame works through, kept for the next frame
   std::vector<Entry> parkedNow_;
   std::vector<std::uint64_t> waitersNow_;
-  std::vector<FrameCallbackId> callbackIdsNow_;
-  std::unordered_map<std::uint64_t, Call, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
-                     detail::NodeAlloc<std::pair<const std::uint64_t, Call>>>
-      calls_{detail::NodeAlloc<std::pair<const std::uint64_t, Call>>(&nodes_)};
-  std::unordered_map<std::uint64_t, RoutineRecord, std::hash<std::uint64_t>, std::equal_to<std::uint64_t>,
-                     detail::NodeAlloc<std::pair<const std::uint64_t, RoutineRecord>>>
-      routines_{detail::NodeAlloc<std::pair<const std::uint64_t, RoutineRecord>>(&nodes_)};
-  std::map<FrameCallbackId, FrameCallback> frameCallbacks_;
+  std::vector<std::uint64_t> stopIds_;  // stopAll's list (calls may nest)
+  detail::Slots<Call> calls_;
+  detail::Slots<RoutineRecord> routines_;
+  std::vector<FrameCallback> frameCallbacks_;  // in the order they were added
 };
 
 }  // namespace platform

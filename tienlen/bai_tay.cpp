@@ -14,16 +14,17 @@ std::vector<DanhSachBC>& khoDanhSach() {
   return kho;
 }
 
-// Empties boBai, keeping the room of its lists for danhSachTrong.
-void traDanhSach(std::vector<DanhSachBC>& kho, std::vector<DanhSachBC>& boBai) {
-  if (boBai.empty()) return;
-  for (DanhSachBC& bo : boBai) {
+// Drops the lists of boBai from position tu on, keeping their room for danhSachTrong.
+void traDanhSach(std::vector<DanhSachBC>& kho, std::vector<DanhSachBC>& boBai, std::size_t tu = 0) {
+  if (boBai.size() <= tu) return;
+  for (std::size_t k = tu; k < boBai.size(); ++k) {
     if (kho.size() >= kSoDanhSachGiu) break;
+    DanhSachBC& bo = boBai[k];
     if (bo.capacity() == 0) continue;
     bo.clear();
     kho.push_back(std::move(bo));
   }
-  boBai.clear();
+  boBai.resize(tu);
 }
 
 }  // namespace
@@ -47,6 +48,13 @@ DanhSachBC CaBoBai::getboBai() const {
   for (const auto& bo : boBai) ds.insert(ds.end(), bo.begin(), bo.end());
   return ds;
 }
+
+DanhSachBC& CaBoBai::boMoi() {
+  if (boBai.capacity() == 0) boBai.reserve(4);  // a hand rarely holds more of one shape
+  return boBai.emplace_back(danhSachTrong());
+}
+
+void CaBoBai::traBoSau(std::size_t n) { traDanhSach(khoDanhSach(), boBai, n); }
 
 void CaBoBai::resetBo(int unCheck) {
   if (unCheck == 1)

@@ -15,11 +15,27 @@ struct CaBoBai {
     if (boBai.capacity() == 0) boBai.reserve(4);  // a hand rarely holds more of one shape
     boBai.push_back(std::move(bo));
   }
+  // Regrouping in place: the list for the k-th combination (k at most
+  // soBo()), the one that held the k-th combination before, emptied, or a new
+  // one at the end. catSau(n) then ends the regrouping at n combinations, the
+  // lists past them going back to the kept store (see danhSachTrong).
+  DanhSachBC& ghiBo(std::size_t k) {
+    if (k >= boBai.size()) return boMoi();
+    boBai[k].clear();
+    return boBai[k];
+  }
+  void catSau(std::size_t n) {
+    if (n < boBai.size()) traBoSau(n);
+  }
   int soBo() const { return static_cast<int>(boBai.size()); }
   int soBai() const;          // total cards in all combinations
   DanhSachBC getboBai() const;  // all their cards, in order
   // unCheck == 1 clears the grouping marks of the cards held here first.
   void resetBo(int unCheck);
+
+ private:
+  DanhSachBC& boMoi();         // a list added at the end, with a kept list's room if any
+  void traBoSau(std::size_t n);  // drops the combinations past the first n
 };
 
 struct BaiTay {

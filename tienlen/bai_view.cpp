@@ -1,6 +1,8 @@
 #include "tienlen/bai_view.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <typeinfo>
 
 #include "platform/ui/art.h"
@@ -106,6 +108,13 @@ void macDinh(platform::ui::Node& n) {
   n.blocksInput = false;
 }
 bool khongCon(const platform::ui::Node& n) { return n.children().empty(); }
+// Sets a text only where it differs: a view used again mostly has its part
+// names already, and comparing is cheaper than writing.
+template <std::size_t N>
+void datChu(std::string& s, const char (&chu)[N]) {
+  constexpr std::size_t n = N - 1;
+  if (s.size() != n || std::memcmp(s.data(), chu, n) != 0) s.assign(chu, n);
+}
 }  // namespace
 
 bool Bai::nguyenBan() const {
@@ -127,18 +136,22 @@ bool Bai::nguyenBan() const {
 }
 
 bool Bai::lamMoi(int so, int chat, DanhSachBai* row) {
-  namespace ui = platform::ui;
   if (!nguyenBan()) return false;
-
   expireLifeTokens();
+  datLai(so, chat, row);
+  return true;
+}
+
+void Bai::datLai(int so, int chat, DanhSachBai* row) {
+  namespace ui = platform::ui;
   // as taoHinh() builds them
   macDinh(*this);
   size = {RONG, CAO};
   macDinh(*matNgua);
-  matNgua->name = "Ngua";
+  datChu(matNgua->name, "Ngua");
   matNgua->size = {RONG, CAO};
   macDinh(*nut);
-  nut->name = "NutBai";
+  datChu(nut->name, "NutBai");
   nut->size = {RONG, CAO};
   nut->sprite.clear();
   nut->enabled = true;
@@ -148,8 +161,8 @@ bool Bai::lamMoi(int so, int chat, DanhSachBai* row) {
   nut->active = false;
   ui::Label& nhan = nut->label();
   macDinh(nhan);
-  nhan.name = "Label";
-  nhan.setText(std::string());
+  datChu(nhan.name, "Label");
+  if (!nhan.text.empty() || !nhan.key().empty() || !nhan.args().empty()) nhan.setText(std::string());
   nhan.fontSize = std::max(16.0f, std::min(34.0f, CAO * 0.42f));
   nhan.bold = true;
   nhan.shadow = true;
@@ -157,12 +170,12 @@ bool Bai::lamMoi(int so, int chat, DanhSachBai* row) {
   nhan.wrapWidth = 0;
   nhan.depth = 1;
   macDinh(*ChatBeNgang);
-  ChatBeNgang->name = "ChatBeNgang";
+  datChu(ChatBeNgang->name, "ChatBeNgang");
   ChatBeNgang->sprite.clear();
   ChatBeNgang->active = false;
   macDinh(*DanhDau);
-  DanhDau->name = "DanhDau";
-  DanhDau->sprite = "pixel";
+  datChu(DanhDau->name, "DanhDau");
+  datChu(DanhDau->sprite, "pixel");
   DanhDau->size = {RONG, CAO};
   DanhDau->color = ui::rgb(0x000000, 90);
   DanhDau->active = false;
@@ -171,7 +184,6 @@ bool Bai::lamMoi(int so, int chat, DanhSachBai* row) {
   // as the constructor goes on
   static_cast<BC&>(*this) = BC(so, chat);
   init(so, chat, row);
-  return true;
 }
 
 void Bai::init(int so, int chat, DanhSachBai* row) {
@@ -183,27 +195,15 @@ void Bai::init(int so, int chat) {
   this->so = so;
   this->chat = chat;
   if (trongBo(so, chat)) {
-    matNgua->sprite = tenBai().hinh[so - 1][chat];
-    name = tenBai().view[so - 1][chat];
+    const TenBai& ten = tenBai();
+    matNgua->sprite = ten.hinh[so - 1][chat];
+    name = ten.view[so - 1][chat];
   } else {
     matNgua->sprite = sName(so, chat);
     name = "Bai" + matNgua->sprite;
   }
 }
 
-BC Bai::giaTri() const { return BC(so, chat); }
-
-void Bai::Chon(bool on) {
-  setNenY(on ? DO_NANG_CHON : 0);
-  chon_ = on;
-}
-
-void Bai::Depth(int d) {
-  matNgua->depth = d;
-  ChatBeNgang->depth = d + 1;
-  DanhDau->depth = d + 4;
-  depth_ = d;
-}
 
 void Bai::setDanhDau(bool on) { DanhDau->active = on; }
 
@@ -260,6 +260,5 @@ void TaoBai::ghep(Bai& v) {
   giua.depth = 3;
 }
 
-void Bai::setNenY(float y) { matNgua->position.y = y; }
 
 }  // namespace tlmn

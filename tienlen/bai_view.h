@@ -54,19 +54,28 @@ class Bai : public platform::ui::Node, public BC {
   bool lamMoi(int so, int chat, DanhSachBai* row);
   // The view still has exactly the parts it was built with.
   bool nguyenBan() const;
-  BC giaTri() const;
+  BC giaTri() const { return BC(so, chat); }
 
+  // (The small ones are here so the many calls of a tap or a layout stay inline.)
   bool Chon() const { return chon_; }
-  void Chon(bool on);
+  void Chon(bool on) {
+    setNenY(on ? DO_NANG_CHON : 0);
+    chon_ = on;
+  }
   int Depth() const { return depth_; }
-  void Depth(int d);
+  void Depth(int d) {
+    matNgua->depth = d;
+    ChatBeNgang->depth = d + 1;
+    DanhDau->depth = d + 4;
+    depth_ = d;
+  }
   void setDanhDau(bool on);
   void hienChatBe();
   void enabledButton(bool on);
   bool clickable() const;
   // The person taps the card: flips the selection and tells the hand row.
   void onClick();
-  void setNenY(float y);
+  void setNenY(float y) { matNgua->position.y = y; }
 
   DanhSachBai* dsBai = nullptr;
   platform::ui::Sprite* matNgua = nullptr;
@@ -75,7 +84,10 @@ class Bai : public platform::ui::Node, public BC {
   platform::ui::Button* nut = nullptr;
 
  private:
+  friend class DanhSachBai;  // its cleared views are made new by datLai
   void taoHinh();
+  // lamMoi's work on a view known to be as built whose life tokens have expired.
+  void datLai(int so, int chat, DanhSachBai* row);
   bool chon_ = false;
   int depth_ = 0;
 };

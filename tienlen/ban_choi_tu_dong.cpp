@@ -24,17 +24,13 @@ bool NguoiChoiTuDong::chamBai(const BC& c) {
   return false;
 }
 
-bool NguoiChoiTuDong::buoc() {
+bool NguoiChoiTuDong::choi() {
   BanChoiTlmn& b = ban_;
-  if (b.isKetThucVan || b.nguoiDangDanh != &b.nguoiChoi || !b.btDanh->active || !b.nguoiChoi.dsBaiTay)
-    return false;
   DanhSachBaiNguoiChoi& hang = *b.nguoiChoi.dsBaiTay;
 
-  // The choice: the computer player's strategy on a copy of the person's hand
-  // (no secret exchange: that is only between computer seats).
-  TayBai& tay = tay_;
-  tay.lBaiTrenTay = b.nguoiChoi.lBaiTrenTay;  // assigning reuses the lists' room
-  tay.baiTrenTay = b.nguoiChoi.baiTrenTay;
+  // The choice: the computer player's strategy on the person's hand. It reads
+  // the hand as it stands: the strategy writes into a hand only in the secret
+  // exchange, which takes place between the computer seats it is given (none here).
   BanTinhDanh tinh;
   tinh.mangCacBaiDaDanh = &b.mangCacBaiDaDanh;
   tinh.random = &random;
@@ -42,7 +38,7 @@ bool NguoiChoiTuDong::buoc() {
   for (const May* m : {&b.may1, &b.may2, &b.may3})
     if (m->soBai() > 0) itNhat = std::min(itNhat, m->soBai());
   const int truoc = b.nguoiDanhTruoc ? b.nguoiDanhTruoc->soBai() : 13;
-  DsBai muon = TinhDanh::Danh(tinh, tay, b.baiVuaDanh(), b.trangThaiVuaDanh(), itNhat, false, truoc,
+  DsBai muon = TinhDanh::Danh(tinh, b.nguoiChoi, b.baiVuaDanh(), b.trangThaiVuaDanh(), itNhat, false, truoc,
                               b.TienCuoc, b.soBaiConLaiNhoNhat());
   SapXep::SapXepTuNhoDenTo(muon);
   for (BC& c : muon) c.reSet();
@@ -54,32 +50,30 @@ bool NguoiChoiTuDong::buoc() {
 
   // Tap towards the chosen selection: a selected card that is not wanted is
   // tapped off, a wanted card that is not selected is tapped on.
+  // The selected views are read where the row keeps them (a tap changes them).
+  const std::vector<Bai*>& chon = hang.listChon;
+  const auto daChon = [&chon](const BC& c) {
+    return std::any_of(chon.begin(), chon.end(), [&c](const Bai* v) { return *v == c; });
+  };
   hang.onClickHuyTatCa();
   for (int lan = 0; lan < 32; ++lan) {
-    const std::vector<BC> chon = hang.giaTriChon();
-    const BC* thua = nullptr;
-    for (const BC& c : chon)
-      if (std::find(muon.begin(), muon.end(), c) == muon.end()) {
-        thua = &c;
-        break;
-      }
-    if (thua) {
-      const BC c = *thua;
+    const auto thua = std::find_if(chon.begin(), chon.end(), [&muon](const Bai* v) {
+      return std::find(muon.begin(), muon.end(), *v) == muon.end();
+    });
+    if (thua != chon.end()) {
+      const BC c = (*thua)->giaTri();
       if (!chamBai(c)) break;
       continue;
     }
-    const BC* thieu = nullptr;
-    for (const BC& c : muon)
-      if (std::find(chon.begin(), chon.end(), c) == chon.end()) {
-        thieu = &c;
-        break;
-      }
-    if (!thieu) break;
+    const auto thieu = std::find_if(muon.begin(), muon.end(), [&daChon](const BC& c) { return !daChon(c); });
+    if (thieu == muon.end()) break;
     const BC c = *thieu;
     if (!chamBai(c)) break;
   }
-  std::vector<BC> chon = hang.giaTriChon();
-  if (chon != muon) ++soLanLech;
+  const bool nhuMuon = chon.size() == muon.size() &&
+                       std::equal(chon.begin(), chon.end(), muon.begin(),
+                                  [](const Bai* v, const BC& c) { return *v == c; });
+  if (!nhuMuon) ++soLanLech;
   if (b.btDanh->enabled) {
     ++soLanDanh;
     return b.btDanh->click();

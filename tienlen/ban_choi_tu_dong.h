@@ -22,8 +22,9 @@ class NguoiChoiTuDong {
   NguoiChoiTuDong& operator=(const NguoiChoiTuDong&) = delete;
 
   // When it is the person's turn and the buttons are showing, plays or passes
-  // through them; true when it pressed a button.
-  bool buoc();
+  // through them; true when it pressed a button. (The look is inline: it runs
+  // every frame, the play a dozen times a game.)
+  bool buoc() { return denLuot() && choi(); }
 
   platform::Random random;
   std::int64_t soLanDanh = 0;  // plays pressed
@@ -33,11 +34,15 @@ class NguoiChoiTuDong {
   std::int64_t soLanLech = 0;
 
  private:
+  bool denLuot() const {
+    return !ban_.isKetThucVan && ban_.nguoiDangDanh == &ban_.nguoiChoi && ban_.btDanh->active &&
+           ban_.nguoiChoi.dsBaiTay;
+  }
+  bool choi();                // plays or passes
   bool chamBai(const BC& c);  // taps the view of a card; false when it has none
   BanChoiTlmn& ban_;
   platform::FrameCallbackId khung_ = 0;
   bool coKhung_ = false;
-  TayBai tay_;  // the copy of the person's hand the strategy works on, kept for its room
 };
 
 }  // namespace tlmn

@@ -45,6 +45,7 @@ struct BC {
   void Chat(int v) { chat = v; }
 
   void reSet() { isBoThong = isTuQuy = isDay = isBo = isTrongBo = isDoi = false; }
+  bool coDanhDau() const { return isBoThong || isTuQuy || isDay || isBo || isTrongBo || isDoi; }
   bool GiongNhau(const BC& o) const { return so == o.so && chat == o.chat; }
   // This card beats o as a single card: higher rank, or same rank and higher suit.
   bool ToHon(const BC& o) const { return so > o.so || (so == o.so && chat > o.chat); }

@@ -2,6 +2,7 @@
 
 #include "cards/the_bai.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -47,6 +48,8 @@ DanhSachBC BoBai::lBai(int iSoBai) { return lBai(iSoBai, {}); }
 
 DanhSachBC BoBai::lBai(int iSoBai, const DanhSachBC& fixBC) {
   DanhSachBC ds;
+  const int conLai = static_cast<int>(danhSachBai.size()) - viTriBai;
+  ds.reserve(static_cast<std::size_t>(std::max(0, std::min(iSoBai, conLai))));  // one allocation a hand
   for (int i = 0; i < iSoBai; ++i) {
     if (viTriBai >= static_cast<int>(danhSachBai.size())) {
       ghiLog("BoBai.chia Het bai roi");

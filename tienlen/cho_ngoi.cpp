@@ -181,8 +181,7 @@ void May::tudongDanh(const std::vector<BC>& values, const TrangThaiDanh& tt) {
   std::vector<Bai*> views;
   for (size_t i = 0; i < values.size(); ++i)
     views.push_back(&taoBai(values[i], chaBai(), 95 + 5 * static_cast<int>(i)));
-  danh(views, tt);
-  capNhatLaiBoBai();
+  danh(views, tt);  // which regroups the hand
 }
 
 // ---- the person's seat ----
@@ -249,10 +248,10 @@ void NguoiChoi::onClickDanh() {
   if (!dsBaiTay) return;
   static const std::vector<BC> rong;
   const std::vector<BC>& T = banChoi ? banChoi->baiVuaDanh() : rong;
-  std::vector<Bai*> chon = dsBaiTay->BaiDuocChon();
-  std::vector<BC> gt;
-  for (const Bai* v : chon) gt.push_back(v->giaTri());
-  const TrangThaiDanh r = KiemTra::Danh(gt, T);
+  std::vector<Bai*>& chon = dangDanh_;
+  chon = dsBaiTay->BaiDuocChon();  // the row's list is cleared below
+  giaTriCuaBai(chon, giaTriDanh_);
+  const TrangThaiDanh r = KiemTra::Danh(giaTriDanh_, T);
   if (!r.hopLe()) {
     if (banChoi) banChoi->thongBao("ThongBao_ChonCayDanh", 2.0);
     return;

@@ -158,6 +158,9 @@ class NguoiChoi : public ChoNgoi {
 
  private:
   platform::Scheduler* lichDaHen_ = nullptr;  // where the delayed layout was scheduled
+  // The play being made and its values, kept between plays for their room.
+  std::vector<Bai*> dangDanh_;
+  std::vector<BC> giaTriDanh_;
 };
 
 }  // namespace tlmn

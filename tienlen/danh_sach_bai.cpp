@@ -1,6 +1,7 @@
 #include "tienlen/danh_sach_bai.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "tienlen/cho_ngoi.h"
 #include "tienlen/kiem_tra.h"
@@ -12,18 +13,58 @@ namespace {
 
 int khoa(const BC& c) { return c.so * 10 + c.chat; }
 bool giong(const BC& a, const BC& b) { return a.so == b.so && a.chat == b.chat; }
+bool truocBai(const Bai* a, const Bai* b) { return khoa(*a) < khoa(*b); }
+bool truocGiaTri(const BC& a, const BC& b) { return khoa(a) < khoa(b); }
 
 void sapXep(std::vector<Bai*>& ds) {
-  std::stable_sort(ds.begin(), ds.end(), [](const Bai* a, const Bai* b) { return khoa(*a) < khoa(*b); });
+  // Views are mostly picked in row order, so they are usually in order already
+  // (and a stable sort of an ordered list moves nothing).
+  if (std::is_sorted(ds.begin(), ds.end(), truocBai)) return;
+  std::stable_sort(ds.begin(), ds.end(), truocBai);
+}
+
+// The selection after the person taps `tapped`, ascending, into `selection`;
+// `truoc` is room for the selection without the tapped card.
+void chonVao(const BaiTay& baiTrenTay, const std::vector<BC>& hand, const BC& tapped,
+             const std::vector<BC>& selected, const std::vector<BC>& table,
+             const TrangThaiDanh& tableVerdict, std::vector<BC>& selection, std::vector<BC>& truoc) {
+  truoc.clear();
+  for (const BC& c : selected)
+    if (!giong(c, tapped)) truoc.push_back(c);
+  const std::vector<BC> goiY =
+      TudongChon::TuDongChon(baiTrenTay, hand, tapped, truoc, table, tableVerdict);
+  if (!goiY.empty()) {
+    selection.assign(goiY.begin(), goiY.end());
+  } else if (!table.empty()) {
+    // Answering: a tap that extends three consecutive pairs into four keeps the
+    // selection; any other tap starts over from the tapped card.
+    const bool noiDoiThong = (truoc.size() == 6 || truoc.size() == 7) &&
+                             truoc[5].so == truoc[0].so + 2 && tapped.so == truoc[5].so + 1;
+    if (noiDoiThong)
+      selection.assign(truoc.begin(), truoc.end());
+    else
+      selection.clear();
+    selection.push_back(tapped);
+  } else {
+    selection.assign(truoc.begin(), truoc.end());
+    selection.push_back(tapped);
+  }
+  for (BC& c : selection) c.reSet();
+  SapXep::SapXepTuNhoDenTo(selection);
 }
 
 }  // namespace
 
 std::vector<BC> giaTriCuaBai(const std::vector<Bai*>& ds) {
   std::vector<BC> v;
-  v.reserve(ds.size());
-  for (const Bai* b : ds) v.push_back(b->giaTri());
+  giaTriCuaBai(ds, v);
   return v;
+}
+
+void giaTriCuaBai(const std::vector<Bai*>& ds, std::vector<BC>& out) {
+  out.clear();
+  out.reserve(ds.size());
+  for (const Bai* b : ds) out.push_back(b->giaTri());
 }
 
 DanhSachBai::DanhSachBai(platform::ui::Grid* g) : grid(g) {
@@ -36,17 +77,29 @@ void DanhSachBai::xepLaiLuoi() {
   if (!grid) return;
   // one layout for the whole reordering, not one per view moved
   platform::ui::Grid::Hold giu(grid);
-  for (Bai* v : listBai) {
-    if (v->parent() == grid) grid->adopt(grid->detach(*v));
-    else if (v->parent()) grid->adopt(v->parent()->detach(*v));
+  const bool noiKhac = std::any_of(listBai.begin(), listBai.end(), [this](const Bai* v) {
+    return v->parent() && v->parent() != grid;
+  });
+  if (noiKhac) {
+    // views still elsewhere come over in turn
+    for (Bai* v : listBai) {
+      if (v->parent() == grid) grid->adopt(grid->detach(*v));
+      else if (v->parent()) grid->adopt(v->parent()->detach(*v));
+    }
+  } else {
+    grid->moveToBack(listBai);  // the same order, in one pass
   }
   grid->reposition();
 }
 
-void DanhSachBai::themBai(Bai& view, bool updateDepth, bool addValue) {
+void DanhSachBai::ghiBai(Bai& view, bool addValue) {
   view.scale = {SCALE, SCALE};
   listBai.push_back(&view);
   if (addValue) listBc.push_back(view.giaTri());
+}
+
+void DanhSachBai::themBai(Bai& view, bool updateDepth, bool addValue) {
+  ghiBai(view, addValue);
   if (grid) {
     platform::ui::Grid::Hold giu(grid);
     if (view.parent() == grid) grid->adopt(grid->detach(view));
@@ -74,19 +127,21 @@ void DanhSachBai::themDsBai(const std::vector<BC>& values, bool clickable, bool 
     Bai& v = taoBai(c);
     v.enabledButton(clickable);
     if (smallSuit) v.hienChatBe();
-    themBai(v, false, true);
+    ghiBai(v, true);  // taoBai put it last in the grid already
   }
   capNhatDepth();
 }
 
 Bai& DanhSachBai::taoBai(const BC& c) {
-  while (!kho_.empty()) {
-    std::unique_ptr<platform::ui::Node> n = std::move(kho_.back());
-    kho_.pop_back();
-    auto* v = static_cast<Bai*>(n.get());
-    if (v->lamMoi(c.so, c.chat, this)) return static_cast<Bai&>(grid->adopt(std::move(n)));
-  }
-  return grid->add<Bai>(c, this);
+  if (kho_.empty()) return grid->add<Bai>(c, this);
+  // A kept view was checked to be as built and ended (its life tokens expired)
+  // when it was cleared, and nothing reaches it in the store since: it only
+  // needs its fields made new.
+  std::unique_ptr<platform::ui::Node> n = std::move(kho_.back());
+  kho_.pop_back();
+  auto* v = static_cast<Bai*>(n.get());
+  v->datLai(c.so, c.chat, this);
+  return static_cast<Bai&>(grid->adopt(std::move(n)));
 }
 
 void DanhSachBai::xoaHetBai() {
@@ -100,7 +155,9 @@ void DanhSachBai::xoaHetBai() {
       platform::ui::Grid::Hold giu(grid);
       while (!grid->children().empty()) {
         std::unique_ptr<platform::ui::Node> n = grid->detach(*grid->children().front());
-        auto* v = dynamic_cast<Bai*>(n.get());
+        // only a plain view can be as built (nguyenBan asks the same)
+        platform::ui::Node& node = *n;
+        auto* v = typeid(node) == typeid(Bai) ? static_cast<Bai*>(&node) : nullptr;
         if (v && kho_.size() < 52 && v->nguyenBan()) {
           v->expireLifeTokens();
           kho_.push_back(std::move(n));
@@ -166,6 +223,9 @@ void DanhSachBai::capNhatDepth(int offset) {
 
 bool DanhSachBaiNguoiChoi::choiDuoc(const std::vector<BC>& selection,
                                      const std::vector<BC>& table) {
+  // A selection in order already is checked as it is: sorting it would move nothing.
+  if (std::is_sorted(selection.begin(), selection.end(), truocGiaTri))
+    return KiemTra::Danh(selection, table).iKieuTrat != TrangThaiDanh::KHONG_HOP_LE;
   std::vector<BC> s = selection;
   SapXep::SapXepTuNhoDenTo(s);
   return KiemTra::Danh(s, table).iKieuTrat != TrangThaiDanh::KHONG_HOP_LE;
@@ -177,25 +237,7 @@ KetQuaChon DanhSachBaiNguoiChoi::chon(const BaiTay& baiTrenTay, const std::vecto
                                       const TrangThaiDanh& tableVerdict) {
   KetQuaChon kq;
   std::vector<BC> truoc;
-  for (const BC& c : selected)
-    if (!giong(c, tapped)) truoc.push_back(c);
-  std::vector<BC> goiY =
-      TudongChon::TuDongChon(baiTrenTay, hand, tapped, truoc, table, tableVerdict);
-  if (!goiY.empty()) {
-    kq.selection = goiY;
-  } else if (!table.empty()) {
-    // Answering: a tap that extends three consecutive pairs into four keeps the
-    // selection; any other tap starts over from the tapped card.
-    const bool noiDoiThong = (truoc.size() == 6 || truoc.size() == 7) &&
-                             truoc[5].so == truoc[0].so + 2 && tapped.so == truoc[5].so + 1;
-    if (noiDoiThong) kq.selection = truoc;
-    kq.selection.push_back(tapped);
-  } else {
-    kq.selection = truoc;
-    kq.selection.push_back(tapped);
-  }
-  for (BC& c : kq.selection) c.reSet();
-  SapXep::SapXepTuNhoDenTo(kq.selection);
+  chonVao(baiTrenTay, hand, tapped, selected, table, tableVerdict, kq.selection, truoc);
   kq.playEnabled = choiDuoc(kq.selection, table);
   return kq;
 }
@@ -208,11 +250,15 @@ void DanhSachBaiNguoiChoi::Chon(Bai& view) {
   const TrangThaiDanh ttT = banChoi ? banChoi->trangThaiVuaDanh() : TrangThaiDanh();
   static const BaiTay khongBo;
   const BaiTay& g = baiTrenTay ? *baiTrenTay : khongBo;
-  KetQuaChon kq = chon(g, giaTri(), view.giaTri(), giaTriChon(), T, ttT);
+  // The same rule as chon(); whether the selection plays is read by capNhatNut
+  // from the views that end up selected.
+  giaTriCuaBai(listBai, giaTriTay_);
+  giaTriCuaBai(listChon, giaTriChon_);
+  chonVao(g, giaTriTay_, view.giaTri(), giaTriChon_, T, ttT, chonMoi_, truoc_);
   listChon.clear();
   for (Bai* v : listBai) {
-    const bool trong = std::any_of(kq.selection.begin(), kq.selection.end(),
-                                   [&](const BC& c) { return giong(c, *v); });
+    const bool trong =
+        std::any_of(chonMoi_.begin(), chonMoi_.end(), [&](const BC& c) { return giong(c, *v); });
     v->Chon(trong);
     if (trong) listChon.push_back(v);
   }
@@ -232,7 +278,10 @@ void DanhSachBaiNguoiChoi::capNhatNut() {
   static const std::vector<BC> rong;
   const std::vector<BC>& T = banChoi ? banChoi->baiVuaDanh() : rong;
   if (banChoi)
-    if (platform::ui::Button* b = banChoi->nutDanh()) b->enabled = choiDuoc(giaTriChon(), T);
+    if (platform::ui::Button* b = banChoi->nutDanh()) {
+      giaTriCuaBai(listChon, giaTriChon_);
+      b->enabled = choiDuoc(giaTriChon_, T);
+    }
   if (btnHuyCHon) btnHuyCHon->enabled = !listChon.empty();
 }
 

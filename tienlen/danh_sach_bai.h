@@ -17,6 +17,8 @@ class BanChoiChoNgoi;
 
 // The cards of some views, as values, in the same order.
 std::vector<BC> giaTriCuaBai(const std::vector<Bai*>& views);
+// The same into out (replacing what it held, keeping its room).
+void giaTriCuaBai(const std::vector<Bai*>& views, std::vector<BC>& out);
 
 class DanhSachBai {
  public:
@@ -56,6 +58,8 @@ class DanhSachBai {
   // (a hand row is cleared and filled every deal).
   std::vector<std::unique_ptr<platform::ui::Node>> kho_;
   Bai& taoBai(const BC& c);
+  // The row's own part of adding a view: its scale and its place in the lists.
+  void ghiBai(Bai& view, bool addValue);
 };
 
 // The outcome of one tap on the person's hand.
@@ -91,6 +95,9 @@ class DanhSachBaiNguoiChoi : public DanhSachBai {
 
  private:
   void capNhatNut();
+  // Kept between taps so the lists keep their room: the hand's and the
+  // selection's values, the selection without the tapped card, the new one.
+  std::vector<BC> giaTriTay_, giaTriChon_, truoc_, chonMoi_;
 };
 
 }  // namespace tlmn

@@ -1,7 +1,7 @@
 // The computer player's entry point and its leads.
 #include "tienlen/tinh_danh.h"
 
-#include <algorithm>
+#include <cstdint>
 
 #include "platform/log.h"
 #include "tienlen/kiem_tra.h"
@@ -19,15 +19,33 @@ const MangBai& mangDaDanh(const BanTinhDanh& ban) {
   return ban.mangCacBaiDaDanh ? *ban.mangCacBaiDaDanh : rong;
 }
 
-bool coDuTrongTay(const DsBai& tay, const DsBai& bai) {
-  std::vector<char> dung(tay.size(), 0);
+// Whether each card of bai matches a card of the hand of its own (the first
+// one not matched before); daDung(j) and dung(j) read and set that mark of
+// hand position j.
+template <class DaDung, class Dung>
+bool ghepDuoc(const DsBai& tay, const DsBai& bai, DaDung daDung, Dung dung) {
   for (const BC& c : bai) {
     bool thay = false;
     for (size_t j = 0; j < tay.size() && !thay; ++j)
-      if (!dung[j] && giongNhau(tay[j], c)) dung[j] = thay = true;
+      if (!daDung(j) && giongNhau(tay[j], c)) {
+        dung(j);
+        thay = true;
+      }
     if (!thay) return false;
   }
   return true;
+}
+
+bool coDuTrongTay(const DsBai& tay, const DsBai& bai) {
+  if (tay.size() <= 64) {  // any real hand: the marks fit in one word
+    std::uint64_t dau = 0;
+    return ghepDuoc(
+        tay, bai, [&dau](size_t j) { return ((dau >> j) & 1u) != 0; },
+        [&dau](size_t j) { dau |= std::uint64_t{1} << j; });
+  }
+  std::vector<char> dau(tay.size(), 0);
+  return ghepDuoc(
+      tay, bai, [&dau](size_t j) { return dau[j] != 0; }, [&dau](size_t j) { dau[j] = 1; });
 }
 
 // The level of the bet for the exchange at a lead; -1: never at this bet.
@@ -45,14 +63,8 @@ int mucDoiKhiDanhMoi(std::int64_t cuoc) {
 
 }  // namespace
 
-void TayBai::xepLai(std::int64_t cuoc, bool isMay) {
-  // After a play the hand is still in order: the sort would leave it as it is.
-  if (!std::is_sorted(lBaiTrenTay.begin(), lBaiTrenTay.end(),
-                      [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); }))
-    SapXep::SapXepTuNhoDenTo(lBaiTrenTay);
-  for (BC& c : lBaiTrenTay) c.reSet();
-  baiTrenTay.reSetBaiTay();  // empty, keeping the lists' room for the regrouping
-  XepBo::xep(baiTrenTay, lBaiTrenTay, cuoc, isMay);
+void TayBai::xepLai(std::int64_t, bool) {
+  XepBo::xepLai(baiTrenTay, lBaiTrenTay);  // refills the lists of the last grouping
 }
 
 DsBai TinhDanh::Danh(const BanTinhDanh& ban, TayBai& may, const DsBai& listDanh,

@@ -2,9 +2,9 @@
 // pools its cards with the other computer seats' hands, picks a combination
 // from the pool and swaps the cards it lacks in from the others. The person's
 // hand never takes part.
+#include <algorithm>
 #include <functional>
 
-#include "tienlen/sap_xep.h"
 #include "tienlen/tinh_danh.h"
 #include "tienlen/tinh_danh_chung.h"
 #include "tienlen/xep_bo.h"
@@ -27,14 +27,17 @@ DsBai doiBai(const BanTinhDanh& ban, TayBai& may, const ChonBo& chon) {
   for (TayBai* t : ban.cacMay)
     if (t && t != &may) ds.push_back(t);
 
-  // The pool is a copy: the hands keep their own grouping marks.
+  // The pool is a copy: the hands keep their own grouping marks. With the
+  // marks cleared, cards of one rank and suit are alike in every field, so
+  // any ascending sort gives the list the exchange sort would.
   DsBai pool;
   for (TayBai* t : ds)
     for (const BC& c : t->lBaiTrenTay) {
       pool.push_back(c);
       pool.back().reSet();
     }
-  SapXep::SapXepTuNhoDenTo(pool);
+  std::sort(pool.begin(), pool.end(),
+            [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); });
   DsBai bo = chon(pool);
   if (bo.empty()) return {};
   for (BC& c : bo) c.reSet();

@@ -71,18 +71,19 @@ DsBai TinhDanh::timCayQue(const BanTinhDanh& ban, const BC& t, const BaiTay& bt,
   if (t.so == HAI) return tratHai(ban, t, bt, isNguoiChoi, P);
   const int le = static_cast<int>(bt.quanLe.size());
   const int hai = static_cast<int>(bt.quanHai.size());
-  const float khoe = bt.baiKhoe();
+  // The hand's strength, worked out only where a rule below asks for it.
+  const auto khoe = [&bt] { return bt.baiKhoe(); };
   const bool haiThapChan = hai > 0 && toHon(bt.quanHai.front(), t);
   if (le > 0) {
     if (H == 1 && cuoc > 50) {
       if (toHon(bt.quanLe.back(), t)) return motCay(bt.quanLe.back());
-      if (haiThapChan && (khoe > 1.0f || isNguoiChoi || P <= HangSoTuDanh::SO_CAY_CON_LAI_TRAT_2 ||
+      if (haiThapChan && (khoe() > 1.0f || isNguoiChoi || P <= HangSoTuDanh::SO_CAY_CON_LAI_TRAT_2 ||
                           hai > 1 || le <= 1))
         return motCay(bt.quanHai.front());
     } else {
       for (const BC& c : bt.quanLe)
         if (toHon(c, t)) return motCay(c);
-      if (haiThapChan && (khoe > 1.0f || (isNguoiChoi && t.so > 10 && P < 8) || P < 6))
+      if (haiThapChan && (khoe() > 1.0f || (isNguoiChoi && t.so > 10 && P < 8) || P < 6))
         return motCay(bt.quanHai.front());
     }
   }
@@ -92,7 +93,7 @@ DsBai TinhDanh::timCayQue(const BanTinhDanh& ban, const BC& t, const BaiTay& bt,
   for (const auto& s : bt.sanhDay.boBai) caySanh += static_cast<int>(s.size());
   if (soBo(bt.doiThong) > 0 || soBo(bt.tuQuy) > 0 || n < 8 || n - caySanh <= 2)
     return motCay(bt.quanHai.front());
-  if (isNguoiChoi && ((hai > 1 && t.so > 10) || khoe > 1.0f)) return motCay(bt.quanHai.front());
+  if (isNguoiChoi && ((hai > 1 && t.so > 10) || khoe() > 1.0f)) return motCay(bt.quanHai.front());
   return {};
 }
 

@@ -27,9 +27,7 @@ std::int32_t viTriCaoNhatChanDuoc(const List& ds, Test chanDuoc) {
 
 MangChuaThay TinhKhaNangChan::taoMangChuaThay(const std::vector<BC>& lBaiTrenTay,
                                                const MangBai& daDanh) {
-  MangChuaThay m{};
-  for (int r = 0; r < 13; ++r)
-    for (int c = 0; c < 4; ++c) m[r][c] = daDanh[r][c];
+  MangChuaThay m = daDanh;
   for (const BC& b : lBaiTrenTay)
     if (b.so >= 1 && b.so <= 13 && b.chat >= 0 && b.chat <= 3) m[b.so - 1][b.chat] = 1;
   return m;

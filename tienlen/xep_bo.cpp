@@ -1,6 +1,8 @@
 #include "tienlen/xep_bo.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 #include <utility>
 
@@ -29,9 +31,8 @@ class ChiSo {
 
 bool tuDo(const BC& c) { return !c.isTrongBo; }
 
-// Marks the collected cards as taken (plus one shape mark) and returns copies.
-DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
-  DanhSachBC kq = danhSachTrong();
+// Marks the collected cards as taken (plus one shape mark) and copies them into kq.
+void layVao(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau, DanhSachBC& kq) {
   kq.reserve(cs.size());
   for (int k = 0; k < cs.size(); ++k) {
     BC& c = ds[cs[k]];
@@ -39,6 +40,12 @@ DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
     c.isTrongBo = true;
     kq.push_back(c);
   }
+}
+
+// The same into a new list.
+DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
+  DanhSachBC kq = danhSachTrong();
+  layVao(ds, cs, dau, kq);
   return kq;
 }
 
@@ -188,13 +195,197 @@ void XepBo::nhatQuanQue(BaiTay& bt, DanhSachBC& ds) {
     if (!c.isTrongBo && c.so != BC::HAI) bt.themQuanQue(c);
 }
 
+namespace {
+
+// The grouping of a real hand by which suits of each rank are still free. A
+// hand dealt from the deck, or what is left of it after a play, holds valid,
+// distinct cards in ascending order, none of them marked before grouping. On
+// such a hand each search loop above comes down to a rule on the ranks:
+//   - four of a kind: every rank below the 2 with its four suits free;
+//   - runs of pairs: every stretch of 3 or more consecutive ranks below the 2
+//     with at least two free suits each, taking the two lowest suits of each
+//     rank (a stretch ends at a rank with fewer, and the next run found
+//     starts past it);
+//   - pairs and triples: every rank below the 2 with two or three suits still
+//     free (a rank had four only as a four of a kind);
+//   - straights: every stretch of 3 or more consecutive ranks below the 2
+//     still holding a free card (one each by now), taking it.
+// Ranks are bits of a mask per suit, so each shape costs a few mask
+// operations plus the cards it takes, instead of a search from the start of
+// the hand for every combination. Any other list (unsorted, repeated or
+// marked cards, odd codes) goes through the searches one by one.
+class BangHang {
+ public:
+  // Reads the hand; false when it is not such a hand.
+  bool doc(const DanhSachBC& ds) {
+    if (!hangDauCuoiHopLe(ds)) return false;
+    for (int i = 0; i < static_cast<int>(ds.size()); ++i)
+      if (ds[i].coDanhDau() || !them(ds, i)) return false;
+    return true;
+  }
+
+  // The same while clearing each card's marks (the walk stops at the first
+  // card that does not fit, leaving the rest as they were).
+  bool xoaDauVaDoc(DanhSachBC& ds) {
+    if (!hangDauCuoiHopLe(ds)) return false;
+    for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
+      ds[i].reSet();
+      if (!them(ds, i)) return false;
+    }
+    return true;
+  }
+
+  // The grouping of the hand read, into bt (the steps below, then the 2s and
+  // the free singles in hand order, in one walk for both).
+  void xep(BaiTay& bt, DanhSachBC& ds) {
+    nhatTuQuy(bt.tuQuy, ds);
+    nhatDoiThong(bt.doiThong, ds);
+    nhatDoi(bt.boBa, bt.boDoi, ds);
+    nhatSanhDay(bt.sanhDay, ds);
+    bt.quanHai.clear();
+    bt.quanLe.clear();
+    bt.quanLe.reserve(ds.size());  // a new grouping's list grows once, not card by card
+    for (const BC& c : ds) {
+      if (c.so == BC::HAI) bt.themQuanHai(c);
+      else if (!c.isTrongBo) bt.themQuanQue(c);
+    }
+  }
+
+  // Each step writes its combinations into the lists the grouping already
+  // holds (see CaBoBai::ghiBo).
+  void nhatTuQuy(CaBoBai& tuQuy, DanhSachBC& ds) {
+    std::size_t n = 0;
+    for (unsigned hang = coIt(4); hang != 0; hang &= hang - 1)
+      lay(ds, thapNhat(hang), 1, 4, &BC::isTuQuy, tuQuy.ghiBo(n++));
+    tuQuy.catSau(n);
+  }
+
+  void nhatDoiThong(CaBoBai& doiThong, DanhSachBC& ds) {
+    std::size_t n = 0;
+    moiDoan(coIt(2), [&](int dau, int dai) { lay(ds, dau, dai, 2, &BC::isBoThong, doiThong.ghiBo(n++)); });
+    doiThong.catSau(n);
+  }
+
+  void nhatDoi(CaBoBai& boBa, CaBoBai& boDoi, DanhSachBC& ds) {
+    std::size_t nBa = 0, nDoi = 0;
+    const unsigned ba = coIt(3);
+    for (unsigned hang = coIt(2); hang != 0; hang &= hang - 1) {
+      const int so = thapNhat(hang);
+      if (ba & bit(so)) lay(ds, so, 1, 3, &BC::isBo, boBa.ghiBo(nBa++));
+      else lay(ds, so, 1, 2, &BC::isBo, boDoi.ghiBo(nDoi++));
+    }
+    boBa.catSau(nBa);
+    boDoi.catSau(nDoi);
+  }
+
+  void nhatSanhDay(CaBoBai& sanhDay, DanhSachBC& ds) {
+    std::size_t n = 0;
+    moiDoan(coIt(1), [&](int dau, int dai) { lay(ds, dau, dai, 1, &BC::isDay, sanhDay.ghiBo(n++)); });
+    sanhDay.catSau(n);
+  }
+
+ private:
+  static constexpr unsigned bit(int so) { return 1u << so; }
+  static int thapNhat(unsigned hang) { return std::countr_zero(hang); }
+  // The ranks 3 to ace; the 2s never join a combination here.
+  static constexpr unsigned DUOI_HAI = (1u << BC::HAI) - (1u << BC::BA);
+
+  // Ranks below the 2 with at least k free suits (k = 1..4), from the four
+  // suits' masks a, b, c, d.
+  unsigned coIt(int k) const {
+    const unsigned a = tuDo_[0], b = tuDo_[1], c = tuDo_[2], d = tuDo_[3];
+    unsigned hang = 0;
+    switch (k) {
+      case 1: hang = a | b | c | d; break;
+      case 2: hang = (a & b) | (c & d) | ((a | b) & (c | d)); break;
+      case 3: hang = (a & b & (c | d)) | (c & d & (a | b)); break;
+      default: hang = a & b & c & d; break;
+    }
+    return hang & DUOI_HAI;
+  }
+
+  // With every suit code valid, rising sort keys keep the ranks in order, so
+  // the rank range is checked at the two ends only.
+  static bool hangDauCuoiHopLe(const DanhSachBC& ds) {
+    return ds.empty() || (ds.front().so >= BC::BA && ds.back().so <= BC::HAI);
+  }
+
+  // Takes in card i; false when its suit is not valid or it does not come
+  // after the card before it.
+  bool them(const DanhSachBC& ds, int i) {
+    const BC& c = ds[i];
+    const int khoa = khoaSapXep(c);
+    if (c.chat < BC::BICH || c.chat > BC::CO || khoa <= khoaTruoc_) return false;
+    khoaTruoc_ = khoa;
+    tuDo_[c.chat] |= bit(c.so);
+    viTri_[c.so][c.chat] = static_cast<std::int8_t>(i);
+    return true;
+  }
+
+  // Calls f(first rank, length) on each stretch of 3 or more consecutive ranks of hang.
+  template <class F>
+  static void moiDoan(unsigned hang, F f) {
+    while (hang != 0) {
+      const int dau = thapNhat(hang);
+      const int dai = std::countr_zero(~(hang >> dau));
+      if (dai >= 3) f(dau, dai);
+      hang &= ~(((1u << dai) - 1) << dau);
+    }
+  }
+
+  // Takes the moi lowest free suits of each of dai ranks from tu (marking them
+  // as the searches do) and copies the cards, in hand order, into kq.
+  void lay(DanhSachBC& ds, int tu, int dai, int moi, bool BC::*dau, DanhSachBC& kq) {
+    ChiSo cs;
+    for (int so = tu; so < tu + dai; ++so)
+      for (int chat = BC::BICH, n = 0; chat <= BC::CO && n < moi; ++chat)
+        if (tuDo_[chat] & bit(so)) {
+          tuDo_[chat] &= ~bit(so);
+          cs.them(viTri_[so][chat]);
+          ++n;
+        }
+    layVao(ds, cs, dau, kq);
+  }
+
+  int khoaTruoc_ = -1;              // sort key of the last card read
+  std::array<unsigned, 4> tuDo_{};  // per suit, the ranks whose card of that suit is free
+  std::array<std::array<std::int8_t, 4>, BC::HAI + 1> viTri_;  // hand position of each card held
+};
+
+// The searches one by one, for any list.
+void xepTungBuoc(BaiTay& bt, DanhSachBC& ds) {
+  bt.reSetBaiTay();
+  XepBo::nhatTuQuy(bt, ds);
+  XepBo::nhatDoiThong(bt, ds);
+  XepBo::nhatDoi(bt, ds);
+  XepBo::nhatSanhDay(bt, ds);
+  XepBo::nhatHai(bt, ds);
+  XepBo::nhatQuanQue(bt, ds);
+}
+
+}  // namespace
+
 void XepBo::xep(BaiTay& bt, DanhSachBC& ds, std::int64_t, bool) {
-  nhatTuQuy(bt, ds);
-  nhatDoiThong(bt, ds);
-  nhatDoi(bt, ds);
-  nhatSanhDay(bt, ds);
-  nhatHai(bt, ds);
-  nhatQuanQue(bt, ds);
+  BangHang bang;
+  if (bang.doc(ds)) bang.xep(bt, ds);
+  else xepTungBuoc(bt, ds);
+}
+
+void XepBo::xepLai(BaiTay& bt, DanhSachBC& ds) {
+  // After a play the hand is still in order: one walk clears the marks and
+  // reads it. A hand just dealt is out of order: its marks are cleared, then
+  // it is sorted and read again. With the marks cleared, cards of one rank
+  // and suit are alike in every field, so any ascending sort gives the very
+  // list the exchange sort would.
+  BangHang bang;
+  if (bang.xoaDauVaDoc(ds)) {
+    bang.xep(bt, ds);
+    return;
+  }
+  for (BC& c : ds) c.reSet();
+  const auto truoc = [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); };
+  if (!std::is_sorted(ds.begin(), ds.end(), truoc)) std::sort(ds.begin(), ds.end(), truoc);
+  xep(bt, ds);
 }
 
 BaiTay XepBo::xepBai(const DanhSachBC& hand) {

@@ -24,9 +24,13 @@ struct TimDay {
 };
 
 struct XepBo {
-  // Fills the empty grouping baiTay from dsBai (sorted ascending, marks clear).
-  // cuoc and isMay do not change the result.
+  // Groups dsBai (sorted ascending, marks clear) into baiTay, replacing what
+  // it held; its lists are refilled in place, keeping their room. cuoc and
+  // isMay do not change the result.
   static void xep(BaiTay& baiTay, DanhSachBC& dsBai, std::int64_t cuoc = 0, bool isMay = true);
+  // Regrouping a seat's hand: clears the marks of dsBai, sorts it when it is
+  // out of order, then groups it as xep does.
+  static void xepLai(BaiTay& baiTay, DanhSachBC& dsBai);
   // The steps of xep, also usable alone on a pooled list.
   static void nhatTuQuy(BaiTay& baiTay, DanhSachBC& dsBai);
   static void nhatDoiThong(BaiTay& baiTay, DanhSachBC& dsBai);

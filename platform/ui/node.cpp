@@ -23,8 +23,11 @@ std::unique_ptr<Node> Node::detach(Node& child) {
   auto it =
       std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
   if (it == children_.end()) return nullptr;
-  std::unique_ptr<Node> out = std::move(*it);
-  children_.erase(it);
+  // Slides the child to the back by swaps (cheaper than erase's moves, which
+  // test for something to delete at every step) and takes it off there.
+  for (auto next = it + 1; next != children_.end(); ++it, ++next) it->swap(*next);
+  std::unique_ptr<Node> out = std::move(children_.back());
+  children_.pop_back();
   out->parent_ = nullptr;
   onChildrenChanged();
   return out;
@@ -40,7 +43,7 @@ void Node::destroyChildren() {
 }
 
 void Node::expireLifeTokens() {
-  life_.reset();
+  if (life_) life_.reset();
   for (auto& c : children_) c->expireLifeTokens();
 }
 
@@ -187,21 +190,29 @@ Grid::Grid(std::string n, float cw, float ch, int cols)
 
 void Grid::reposition() {
   changedWhileHeld_ = false;  // laid out now: a hold ending later has nothing to do
-  // two passes over the children, no list of the shown ones: this runs on
-  // every child added or removed
-  int n = 0;
-  for (auto& c : children())
-    if (c->active) ++n;
-  if (n == 0) return;
-  const int cols = columns > 0 ? std::min(columns, n) : n;
-  const int rows = (n + cols - 1) / cols;
-  const float ox = centred ? -(cols - 1) * cellWidth / 2 : 0;
-  const float oy = centred ? (rows - 1) * cellHeight / 2 : 0;
-  int i = 0;
+  // No list of the shown ones: this runs on every child added or removed.
+  // Only a centred block needs their number first (rows wrap at columns either
+  // way: with fewer shown children than columns there is one row).
+  int cols = columns;
+  float ox = 0, oy = 0;
+  if (centred) {
+    int n = 0;
+    for (auto& c : children())
+      if (c->active) ++n;
+    if (n == 0) return;
+    cols = columns > 0 ? std::min(columns, n) : n;
+    const int rows = (n + cols - 1) / cols;
+    ox = -(cols - 1) * cellWidth / 2;
+    oy = (rows - 1) * cellHeight / 2;
+  }
+  int col = 0, row = 0;  // of the next shown child
   for (auto& c : children()) {
     if (!c->active) continue;
-    c->position = {ox + (i % cols) * cellWidth, oy - (i / cols) * cellHeight};
-    ++i;
+    c->position = {ox + col * cellWidth, oy - row * cellHeight};
+    if (++col == cols) {
+      col = 0;
+      ++row;
+    }
   }
 }
 

@@ -59,6 +59,12 @@ class Node {
   // tree is being walked (handlers run outside any walk, so they may).
   void destroyChild(Node& child);
   void destroyChildren();
+  // Puts these nodes last among the children, in the order given, as detaching
+  // and adopting each in turn would (the other children keep their order, a
+  // node named twice goes where its last mention puts it), in one pass and
+  // with one change notice. Nodes that are not children here stay where they are.
+  template <class T>
+  void moveToBack(const std::vector<T*>& nodes);
 
   // active here and in every ancestor
   bool activeInHierarchy() const;
@@ -98,6 +104,38 @@ class Node {
   std::vector<std::unique_ptr<Node>> children_;
   mutable std::shared_ptr<int> life_;
 };
+
+template <class T>
+void Node::moveToBack(const std::vector<T*>& nodes) {
+  // A child to move is marked as its own parent (which no node can be) until
+  // it is put back in its place, so no pass needs a search.
+  std::size_t n = 0;
+  for (T* p : nodes) {
+    Node* x = p;
+    if (x && x->parent_ == this) {
+      x->parent_ = x;
+      ++n;
+    }
+  }
+  if (n == 0) return;
+  std::size_t w = 0;  // the others, in their order, to the front
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i]->parent_ == children_[i].get()) {
+      (void)children_[i].release();  // owned again below, from its mention
+      continue;
+    }
+    if (w != i) children_[w] = std::move(children_[i]);
+    ++w;
+  }
+  std::size_t k = children_.size();  // the moved ones behind, by last mention
+  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+    Node* x = *it;
+    if (!x || x->parent_ != x) continue;
+    x->parent_ = this;
+    children_[--k].reset(x);
+  }
+  onChildrenChanged();
+}
 
 // A picture from the atlas, by name. A zero size means the picture's own size.
 class Sprite : public Node {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -314,4 +315,24 @@ TEST(Routine, NextFrameWaitersStoppedOrStartedDuringAFrame) {
   EXPECT_EQ(t, Trace{"kept"});
   s.frame(0.1);
   EXPECT_EQ(t, (Trace{"kept", "late"}));
+}
+
+TEST(Routine, AnEndedRoutinesHandleNeverReachesALaterOne) {
+  Scheduler s;
+  Trace t;
+  const RoutineHandle first = s.start(&s, chiaBai(s, t, 1, 0.5));
+  s.runUntil(1);
+  ASSERT_FALSE(s.isRunning(first));
+  // later routines may take the ended one's record; its handle stays dead
+  std::vector<RoutineHandle> later;
+  for (int i = 0; i < 3; ++i) later.push_back(s.start(&s, chiaBai(s, t, 2, 1)));
+  for (const RoutineHandle& h : later) EXPECT_NE(h, first);
+  s.stop(first);
+  for (const RoutineHandle& h : later) EXPECT_TRUE(s.isRunning(h));
+  EXPECT_EQ(s.routineCount(&s), 3u);
+  s.stop(later[1]);
+  EXPECT_EQ(s.nextDue(), 2);  // the stopped one's wake-up is gone with it
+  s.runUntil(10);
+  EXPECT_EQ(std::count(t.begin(), t.end(), "dealt@3.00"), 2);
+  EXPECT_EQ(s.runningRoutines(), 0u);
 }

@@ -211,3 +211,63 @@ TEST(Scheduler, AdvanceToNextGivesPerFrameCodeAFrameAtLeastEveryStep) {
   EXPECT_DOUBLE_EQ(s.now(), 6.5);
   EXPECT_EQ(frames, 13);
 }
+
+TEST(Scheduler, CancelledCallsNeitherRunNorHoldUpTheNextDueTime) {
+  Scheduler s;
+  Recorder r{s, {}};
+  int owner = 0;
+  s.invoke(&owner, "early", 1, r.note("early"));
+  s.invoke(&owner, "late", 3, r.note("late"));
+  s.cancel(&owner, "early");
+  EXPECT_DOUBLE_EQ(s.nextDue(), 3);  // not the cancelled call's time
+  // Time standing still while a notice is put up and taken down again and
+  // again: the order of what is left stays exact.
+  for (int i = 0; i < 500; ++i) {
+    s.invoke(&owner, "an", 2 + (i % 7) * 0.1, r.note("an"));
+    s.cancel(&owner, "an");
+  }
+  s.invoke(&owner, "mid", 2, r.note("mid"));
+  s.invoke(&owner, "same", 3, r.note("same"));  // same time as "late": after it
+  EXPECT_EQ(s.pendingCalls(), 3u);
+  ASSERT_TRUE(s.fastForward());
+  EXPECT_DOUBLE_EQ(s.now(), 2);
+  s.runUntil(10);
+  EXPECT_EQ(r.fired, (std::vector<Fired>{{"mid", 2}, {"late", 3}, {"same", 3}}));
+  EXPECT_EQ(s.frameCount(), 3u);  // at 2, at 3 and the last at 10: none at a cancelled time
+}
+
+TEST(Scheduler, ARepeatedCallThatCancelsItselfMayScheduleItsSuccessor) {
+  Scheduler s;
+  Recorder r{s, {}};
+  int owner = 0;
+  int ticks = 0;
+  s.invokeRepeating(&owner, "poll", 1, 1, [&] {
+    if (++ticks < 2) return;
+    s.cancel(&owner, "poll");
+    s.invokeRepeating(&owner, "poll", 1, 1, r.note("next"));  // takes the freed record's place
+  });
+  s.runUntil(4.5);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(r.fired, (std::vector<Fired>{{"next", 3}, {"next", 4}}));
+  EXPECT_TRUE(s.isInvoking(&owner, "poll"));
+}
+
+TEST(Scheduler, PerFrameCallbacksAddedOrRemovedDuringAFrame) {
+  Scheduler s;
+  std::vector<std::string> ran;
+  int owner = 0, other = 0;
+  platform::FrameCallbackId self = 0;
+  self = s.onFrame(&owner, [&](double) {
+    ran.push_back("self");
+    s.removeFrameCallback(self);  // removes itself while running
+    s.onFrame(&other, [&](double) { ran.push_back("added"); });  // from the next frame on
+  });
+  s.onFrame(&owner, [&](double) {
+    ran.push_back("second");
+    s.cancelAll(&owner);  // itself too
+  });
+  s.frame(0.1);
+  s.frame(0.1);
+  s.frame(0.1);
+  EXPECT_EQ(ran, (std::vector<std::string>{"self", "second", "added", "added"}));
+}

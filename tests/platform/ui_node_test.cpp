@@ -228,3 +228,29 @@ TEST(UiNode, LabelsMeasureWithTheInstalledFontsOrAnEstimate) {
   EXPECT_EQ(l.measure(), (ui::Vec2{40 * 20, 20}));
   ui::Label::setMeasure({});
 }
+
+TEST(UiNode, DetachTakesOneChildOutAndKeepsTheOthersInOrder) {
+  auto names = [](const ui::Node& n) {
+    std::string s;
+    for (auto& c : n.children()) s += c->name;
+    return s;
+  };
+  ui::Node row("Row"), other("Other");
+  for (const char* n : {"A", "B", "C", "D"}) row.add<ui::Node>(n);
+  struct Case {
+    const char* take;
+    const char* left;
+  };
+  for (const Case& c : {Case{"B", "ACD"}, Case{"D", "AC"}, Case{"A", "C"}, Case{"C", ""}}) {
+    ui::Node* child = row.find(c.take);
+    ASSERT_NE(child, nullptr);
+    std::unique_ptr<ui::Node> out = row.detach(*child);
+    ASSERT_EQ(out.get(), child);
+    EXPECT_EQ(out->parent(), nullptr);
+    EXPECT_EQ(names(row), c.left) << "after taking " << c.take;
+    other.adopt(std::move(out));
+  }
+  EXPECT_EQ(names(other), "BDAC");
+  EXPECT_EQ(row.detach(*other.children()[0]), nullptr);  // not a child of row
+  EXPECT_EQ(names(other), "BDAC");
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "tests/tienlen/bai_chu.h"
 #include "tienlen/bo_bai.h"
@@ -161,5 +162,108 @@ TEST(XepBo, RandomHandsGroupIntoPlayableCombinations) {
       for (const BC& c : bt.quanHai) EXPECT_EQ(c.so, BC::HAI);
       EXPECT_EQ(bt.soBai(), 13) << T(hand);
     }
+  }
+}
+
+namespace {
+
+// A list with the grouping marks of each card: "3b:TB" (taken, in a pair or triple).
+std::string danhDau(const DanhSachBC& ds) {
+  std::string s;
+  for (const BC& c : ds) {
+    s += (s.empty() ? "" : ",") + vietTheBai(c) + ':';
+    const std::pair<bool, char> dau[] = {{c.isTrongBo, 'T'}, {c.isTuQuy, 'Q'}, {c.isBoThong, 'O'},
+                                         {c.isBo, 'B'},      {c.isDay, 'D'},   {c.isDoi, 'I'}};
+    for (const auto& [co, chu] : dau)
+      if (co) s += chu;
+  }
+  return s;
+}
+
+std::string toanBo(const BaiTay& bt, const DanhSachBC& hand) {
+  std::string s = "hand " + danhDau(hand);
+  for (const CaBoBai* ca : {&bt.tuQuy, &bt.doiThong, &bt.sanhDay, &bt.boBa, &bt.boDoi}) {
+    s += "\n|";
+    for (const auto& bo : ca->boBai) s += " [" + danhDau(bo) + "]";
+  }
+  return s + "\nle " + danhDau(bt.quanLe) + "\nhai " + danhDau(bt.quanHai);
+}
+
+// The grouping as the searches give it, step by step.
+std::string theoTungBuoc(DanhSachBC hand) {
+  BaiTay bt;
+  XepBo::nhatTuQuy(bt, hand);
+  XepBo::nhatDoiThong(bt, hand);
+  XepBo::nhatDoi(bt, hand);
+  XepBo::nhatSanhDay(bt, hand);
+  XepBo::nhatHai(bt, hand);
+  XepBo::nhatQuanQue(bt, hand);
+  return toanBo(bt, hand);
+}
+
+// xep into a grouping that already holds another hand's (as a seat regroups).
+std::string theoXep(DanhSachBC hand, BaiTay& bt) {
+  XepBo::xep(bt, hand);
+  return toanBo(bt, hand);
+}
+
+std::string theoXep(DanhSachBC hand) {
+  BaiTay bt;
+  return theoXep(std::move(hand), bt);
+}
+
+}  // namespace
+
+// xep groups a real hand by its ranks' free suits; the searches define the
+// grouping, so both must agree card for card, marks included.
+TEST(XepBo, GroupingByRanksMatchesTheSearches) {
+  BoBai bo(77);
+  BaiTay giuLai;  // regrouped again and again, its lists refilled in place
+  for (int van = 0; van < 3000; ++van) {
+    bo.traoBai();
+    // Hand sizes from empty to the whole deck, more often around a real hand.
+    const int n = van % 4 == 0 ? bo.random.range(0, 53) : bo.random.range(1, 14);
+    DanhSachBC hand = bo.lBai(n);
+    SapXep::SapXepTuNhoDenTo(hand);
+    ASSERT_EQ(theoXep(hand), theoTungBuoc(hand)) << T(hand);
+    ASSERT_EQ(theoXep(hand, giuLai), theoTungBuoc(hand)) << T(hand);
+  }
+  // Hands rich in pairs, runs and fours: few ranks, many suits.
+  for (int van = 0; van < 3000; ++van) {
+    DanhSachBC hand;
+    const int tu = bo.random.range(BC::BA, BC::HAI + 1);
+    for (int so = tu; so <= BC::HAI && so < tu + 7; ++so)
+      for (int chat = BC::BICH; chat <= BC::CO; ++chat)
+        if (bo.random.range(0, 10) < 7) hand.emplace_back(so, chat);
+    ASSERT_EQ(theoXep(hand, giuLai), theoTungBuoc(hand)) << T(hand);
+  }
+  // Lists that are not a dealt hand go through the searches themselves.
+  DanhSachBC daDanhDau = S("3b,3t,4b,4t,5b,5t");
+  daDanhDau[1].isTrongBo = true;
+  const DanhSachBC la[] = {B("3b,3b,3b,3b,4t"), B("5b,3t,4r"), daDanhDau, {BC(0, 0), BC(1, 0)},
+                           {BC(1, 7), BC(2, 0), BC(3, 0)}};
+  for (const DanhSachBC& hand : la) {
+    EXPECT_EQ(theoXep(hand), theoTungBuoc(hand)) << T(hand);
+    EXPECT_EQ(theoXep(hand, giuLai), theoTungBuoc(hand)) << T(hand);
+  }
+}
+
+// Regrouping a seat's hand: the marks of the last grouping cleared, a dealt
+// hand sorted, then grouped, just as sorting, clearing and grouping by the
+// searches would.
+TEST(XepBo, RegroupingAHandClearsSortsAndGroups) {
+  BoBai bo(91);
+  BaiTay giuLai;
+  for (int van = 0; van < 2000; ++van) {
+    bo.traoBai();
+    DanhSachBC hand = bo.lBai(bo.random.range(0, 20));
+    if (van % 3 == 0) SapXep::SapXepTuNhoDenTo(hand);  // in order, as after a play
+    if (van % 5 == 0 && !hand.empty()) hand.push_back(hand[0]);  // a repeated card
+    for (BC& c : hand) c.isTrongBo = c.isDay = bo.random.range(0, 2) == 1;  // marks left over
+    DanhSachBC mong = hand;
+    SapXep::SapXepTuNhoDenTo(mong);
+    for (BC& c : mong) c.reSet();
+    XepBo::xepLai(giuLai, hand);
+    ASSERT_EQ(toanBo(giuLai, hand), theoTungBuoc(mong)) << T(mong);
   }
 }
