@@ -204,7 +204,6 @@ void Bai::init(int so, int chat) {
   }
 }
 
-
 void Bai::setDanhDau(bool on) { DanhDau->active = on; }
 
 void Bai::hienChatBe() {
@@ -259,6 +258,5 @@ void TaoBai::ghep(Bai& v) {
   auto& giua = v.matNgua->add<platform::ui::Sprite>("Giua", hinhGiua(v.so, v.chat));
   giua.depth = 3;
 }
-
 
 }  // namespace tlmn

@@ -60,12 +60,12 @@ void ChoNgoi::vanMoi() {
   isCong = false;
   if (ketQua) ketQua->destroyChildren();
   lBaiTrenTay.clear();
-  baiTrenTay = BaiTay();
+  baiTrenTay.reSetBaiTay();  // empty, its lists' room kept for the next grouping
 }
 
 void ChoNgoi::chiaBai(const std::vector<BC>& list) {
   lBaiTrenTay = list;
-  baiTrenTay = BaiTay();
+  baiTrenTay.reSetBaiTay();
 }
 
 void ChoNgoi::xepbai() { xepLai(cuocBan(), isMay); }
@@ -154,8 +154,7 @@ void May::vanMoi(std::int64_t mucCuoc) {
     const std::int64_t t = k * mucCuoc;
     Tien(t > 0 ? t : 0);
   }
-  baiTrenTay = BaiTay();
-  ChoNgoi::vanMoi();
+  ChoNgoi::vanMoi();  // which empties the grouping
   if (dsBaiThoi) dsBaiThoi->xoaHetBai();
 }
 
