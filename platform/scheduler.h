@@ -77,8 +77,8 @@ class Slots {
     const std::uint32_t i = static_cast<std::uint32_t>(id & 0xffffffffu);
     if (!find(id)) return;
     Slot& s = slots_[i];
-    [[maybe_unused]] T gone = std::move(s.value);  // dies last: what it held may call back in
-    s.value = T{};
+    // What the record held goes with it, last: its destructors may call back in.
+    [[maybe_unused]] T gone = std::move(s.value);
     s.live = false;
     if (++s.gen == 0) s.gen = 1;
     s.nextFree = freeHead_;
