@@ -252,10 +252,13 @@ class Scheduler {
   void dropStaleTop();
   void runCall(std::uint64_t id);
   void resumeRoutine(std::uint64_t id);
+  // After a routine ran: ends it when it is done or was stopped meanwhile.
   void finishIfDone(std::uint64_t id);
+  void endRoutine(std::uint64_t id, const RoutineRecord& rec);
   void destroyRoutine(std::uint64_t id);
   void eraseCall(std::uint64_t id);
   bool parkedWork() const;
+  void queueParked(double start);
   void runFrameCallbacks(double dt);
 
   Clock clock_;
