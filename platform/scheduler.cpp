@@ -45,7 +45,7 @@ namespace {
 
 // Frames are kept in classes of kStep bytes up to kClasses * kStep; bigger
 // ones go straight to the heap. A class keeps at most kKeep free frames.
-constexpr std::size_t kStep = 64, kClasses = 32, kKeep = 256;
+constexpr std::size_t kStep = 64, kClasses = 32, kKeep = 64;
 
 struct FreeFrame {
   FreeFrame* next;
@@ -516,8 +516,9 @@ void Scheduler::suspendFrame(std::uint64_t rootId, std::coroutine_handle<> leaf)
 
 void Scheduler::resumeRoutine(std::uint64_t id) {
   RoutineRecord* rec = routines_.find(id);
-  if (!rec || rec->stopped) return;
-  rec->waiting = Waiting::None;
+  if (!rec) return;
+  rec->waiting = Waiting::None;  // its wake-up is off the queue
+  if (rec->stopped) return;
   rec->running = true;
   const std::coroutine_handle<> leaf = rec->leaf;
   leaf.resume();  // may start others: rec is not to be used past here
