@@ -45,7 +45,7 @@ namespace {
 
 // Frames are kept in classes of kStep bytes up to kClasses * kStep; bigger
 // ones go straight to the heap. A class keeps at most kKeep free frames.
-constexpr std::size_t kStep = 64, kClasses = 32, kKeep = 256;
+constexpr std::size_t kStep = 64, kClasses = 32, kKeep = 64;
 
 struct FreeFrame {
   FreeFrame* next;
@@ -250,28 +250,12 @@ void Scheduler::advanceTo(double target) {
   const double start = clock_.now_;
   if (target < start) target = start;
 
-  // Zero-delay events of the last frame come first in this one. (The lists
-  // of a frame are kept between frames so a frame allocates nothing.)
-  std::vector<Entry>& parked = parkedNow_;
-  parked.clear();
-  parked.swap(parked_);
-  for (const Entry& e : parked) {
-    if (e.kind == Kind::Call) {
-      Call* c = calls_.find(e.id);
-      if (!c || c->queued) continue;
-      c->queued = enqueue(Kind::Call, e.id, start, false, c->key);
-    } else {
-      RoutineRecord* r = routines_.find(e.id);
-      if (!r || r->waiting != Waiting::Parked) continue;
-      enqueue(Kind::Wake, e.id, start, false, r->key);
-      r->waiting = Waiting::Timed;
-    }
-  }
-  parked.clear();
-  // Routines that asked for the next frame before this one began.
+  // Zero-delay events of the last frame come first in this one.
+  if (!parked_.empty()) queueParked(start);
+  // Routines that asked for the next frame before this one began. (The list
+  // of a frame is kept between frames so a frame allocates nothing.)
   std::vector<std::uint64_t>& waiters = waitersNow_;
-  waiters.clear();
-  waiters.swap(frameWaiters_);
+  if (!frameWaiters_.empty()) waiters.swap(frameWaiters_);
 
   while (!queue_.empty() && queue_.front().key.due <= target) {
     const Timed next = queue_.front();
@@ -286,13 +270,33 @@ void Scheduler::advanceTo(double target) {
 
   runFrameCallbacks(target - start);
 
-  for (std::uint64_t id : waiters) {
-    const RoutineRecord* r = routines_.find(id);
-    if (!r || r->waiting != Waiting::Frame) continue;
-    resumeRoutine(id);
+  if (!waiters.empty()) {
+    for (std::uint64_t id : waiters) {
+      const RoutineRecord* r = routines_.find(id);
+      if (!r || r->waiting != Waiting::Frame) continue;
+      resumeRoutine(id);
+    }
+    waiters.clear();
   }
-  waiters.clear();
   inFrame_ = false;
+}
+
+void Scheduler::queueParked(double start) {
+  std::vector<Entry>& parked = parkedNow_;  // kept between frames, as parked_
+  parked.swap(parked_);
+  for (const Entry& e : parked) {
+    if (e.kind == Kind::Call) {
+      Call* c = calls_.find(e.id);
+      if (!c || c->queued) continue;
+      c->queued = enqueue(Kind::Call, e.id, start, false, c->key);
+    } else {
+      RoutineRecord* r = routines_.find(e.id);
+      if (!r || r->waiting != Waiting::Parked) continue;
+      enqueue(Kind::Wake, e.id, start, false, r->key);
+      r->waiting = Waiting::Timed;
+    }
+  }
+  parked.clear();
 }
 
 // The callbacks there when the walk begins run once each, in the order they
@@ -512,8 +516,9 @@ void Scheduler::suspendFrame(std::uint64_t rootId, std::coroutine_handle<> leaf)
 
 void Scheduler::resumeRoutine(std::uint64_t id) {
   RoutineRecord* rec = routines_.find(id);
-  if (!rec || rec->stopped) return;
-  rec->waiting = Waiting::None;
+  if (!rec) return;
+  rec->waiting = Waiting::None;  // its wake-up is off the queue
+  if (rec->stopped) return;
   rec->running = true;
   const std::coroutine_handle<> leaf = rec->leaf;
   leaf.resume();  // may start others: rec is not to be used past here
@@ -524,13 +529,13 @@ void Scheduler::finishIfDone(std::uint64_t id) {
   RoutineRecord* rec = routines_.find(id);
   if (!rec) return;
   rec->running = false;
-  if (rec->root.done()) {
-    if (rec->root.promise().exception)
-      log::error("routine stopped by an exception: " + describe(rec->root.promise().exception));
-    destroyRoutine(id);
-  } else if (rec->stopped) {
-    destroyRoutine(id);
-  }
+  if (rec->root.done() || rec->stopped) endRoutine(id, *rec);
+}
+
+void Scheduler::endRoutine(std::uint64_t id, const RoutineRecord& rec) {
+  if (rec.root.done() && rec.root.promise().exception)
+    log::error("routine stopped by an exception: " + describe(rec.root.promise().exception));
+  destroyRoutine(id);
 }
 
 void Scheduler::destroyRoutine(std::uint64_t id) {

@@ -77,8 +77,8 @@ class Slots {
     const std::uint32_t i = static_cast<std::uint32_t>(id & 0xffffffffu);
     if (!find(id)) return;
     Slot& s = slots_[i];
-    [[maybe_unused]] T gone = std::move(s.value);  // dies last: what it held may call back in
-    s.value = T{};
+    // What the record held goes with it, last: its destructors may call back in.
+    [[maybe_unused]] T gone = std::move(s.value);
     s.live = false;
     if (++s.gen == 0) s.gen = 1;
     s.nextFree = freeHead_;
@@ -252,10 +252,13 @@ class Scheduler {
   void dropStaleTop();
   void runCall(std::uint64_t id);
   void resumeRoutine(std::uint64_t id);
+  // After a routine ran: ends it when it is done or was stopped meanwhile.
   void finishIfDone(std::uint64_t id);
+  void endRoutine(std::uint64_t id, const RoutineRecord& rec);
   void destroyRoutine(std::uint64_t id);
   void eraseCall(std::uint64_t id);
   bool parkedWork() const;
+  void queueParked(double start);
   void runFrameCallbacks(double dt);
 
   Clock clock_;

@@ -14,6 +14,7 @@ Node& Node::adopt(std::unique_ptr<Node> child) {
   // a node handed over in a unique_ptr has no parent (detach() clears it)
   Node& ref = *child;
   child->parent_ = this;
+  if (child->tokensBelow_) markTokensBelow();
   children_.push_back(std::move(child));
   onChildrenChanged();
   return ref;
@@ -43,8 +44,14 @@ void Node::destroyChildren() {
 }
 
 void Node::expireLifeTokens() {
-  if (life_) life_.reset();
+  if (!tokensBelow_) return;
+  tokensBelow_ = false;
+  life_.reset();
   for (auto& c : children_) c->expireLifeTokens();
+}
+
+void Node::markTokensBelow() const {
+  for (const Node* n = this; n && !n->tokensBelow_; n = n->parent_) n->tokensBelow_ = true;
 }
 
 bool Node::activeInHierarchy() const {

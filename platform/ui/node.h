@@ -86,7 +86,10 @@ class Node {
   // Expires when the node is destroyed (tweens and input hold it to know).
   // Made on the first request: most nodes are never asked for one.
   std::weak_ptr<void> lifeToken() const {
-    if (!life_) life_ = std::make_shared<int>(0);
+    if (!life_) {
+      life_ = std::make_shared<int>(0);
+      markTokensBelow();
+    }
     return life_;
   }
   // Expires the life tokens of this node and of its subtree, as destroying
@@ -100,9 +103,15 @@ class Node {
   Node* findPath(std::string_view path);
   Node* findDeep(std::string_view name);
 
+  // Sets tokensBelow_ here and up the tree.
+  void markTokensBelow() const;
+
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   mutable std::shared_ptr<int> life_;
+  // Some node of this subtree may hold a life token (true in every ancestor
+  // of one that does), so expireLifeTokens() skips the subtrees that never had one.
+  mutable bool tokensBelow_ = false;
 };
 
 template <class T>

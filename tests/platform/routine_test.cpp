@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/log.h"
@@ -335,4 +337,33 @@ TEST(Routine, AnEndedRoutinesHandleNeverReachesALaterOne) {
   s.runUntil(10);
   EXPECT_EQ(std::count(t.begin(), t.end(), "dealt@3.00"), 2);
   EXPECT_EQ(s.runningRoutines(), 0u);
+}
+
+namespace {
+// Frames of several sizes, one of them beyond what the frame lists keep.
+template <std::size_t Bytes>
+Routine holder(Scheduler& s, int& sum) {
+  std::array<unsigned char, Bytes> local{};
+  local[Bytes - 1] = 1;
+  co_await wait(0.5);
+  (void)s;
+  sum += local[Bytes - 1];
+}
+}  // namespace
+
+TEST(Routine, FramesOfEverySizeAreReusedAndGivenBackWhenTheirThreadEnds) {
+  int sum = 0;
+  // On a thread of its own: the leak check at exit finds any frame its lists
+  // kept after the thread ended.
+  std::thread t([&sum] {
+    Scheduler s;
+    for (int round = 0; round < 3; ++round) {
+      s.start(&s, holder<8>(s, sum));
+      s.start(&s, holder<500>(s, sum));
+      s.start(&s, holder<5000>(s, sum));
+      s.runUntil(s.now() + 1);
+    }
+  });
+  t.join();
+  EXPECT_EQ(sum, 9);
 }

@@ -254,3 +254,28 @@ TEST(UiNode, DetachTakesOneChildOutAndKeepsTheOthersInOrder) {
   EXPECT_EQ(row.detach(*other.children()[0]), nullptr);  // not a child of row
   EXPECT_EQ(names(other), "BDAC");
 }
+
+TEST(UiNode, ExpiringLifeTokensReachEveryNodeOfTheSubtreeThatHoldsOne) {
+  ui::Node root("Root"), elsewhere("Elsewhere");
+  auto& card = root.add<ui::Node>("Card");
+  auto& face = card.add<ui::Node>("Face");
+  auto& label = face.add<ui::Node>("Label");
+  auto& other = root.add<ui::Node>("Other");
+  const std::weak_ptr<void> labelToken = label.lifeToken(), otherToken = other.lifeToken();
+  // a subtree with a token, taken out and put back under another parent
+  auto& moved = elsewhere.add<ui::Node>("Moved");
+  const std::weak_ptr<void> movedChildToken = moved.add<ui::Node>("Child").lifeToken();
+  auto& back = card.add<ui::Node>("Back");  // no token of its own
+  back.adopt(elsewhere.detach(moved));
+
+  card.expireLifeTokens();
+  EXPECT_TRUE(labelToken.expired());
+  EXPECT_TRUE(movedChildToken.expired());
+  EXPECT_FALSE(otherToken.expired());  // not under the card
+  // asked again after expiring: a new token, expired by the next expiry
+  const std::weak_ptr<void> again = label.lifeToken();
+  EXPECT_FALSE(again.expired());
+  root.expireLifeTokens();
+  EXPECT_TRUE(again.expired());
+  EXPECT_TRUE(otherToken.expired());
+}
