@@ -1,7 +1,5 @@
 #include "tienlen/bai_tay.h"
 
-#include <utility>
-
 namespace tlmn {
 namespace {
 
@@ -58,38 +56,11 @@ DanhSachBC& CaBoBai::boMoi() {
 
 void CaBoBai::traBoSau(std::size_t n) { traDanhSach(khoDanhSach(), boBai, n); }
 
-CaBoBai& CaBoBai::operator=(CaBoBai&& o) {
-  if (this == &o) return *this;
-  traBoSau(0);
-  if (!o.boBai.empty()) boBai.swap(o.boBai);  // o is left with the emptied list of lists
-  return *this;
-}
-
 void CaBoBai::resetBo(int unCheck) {
   if (unCheck == 1)
     for (auto& bo : boBai)
       for (BC& c : bo) c.reSet();
   traDanhSach(khoDanhSach(), boBai);
-}
-
-namespace {
-// dich takes nguon's cards; an empty nguon leaves dich empty with its room.
-void nhanDanhSach(DanhSachBC& dich, DanhSachBC& nguon) {
-  if (nguon.empty()) dich.clear();
-  else dich = std::move(nguon);
-}
-}  // namespace
-
-BaiTay& BaiTay::operator=(BaiTay&& o) {
-  if (this == &o) return *this;
-  tuQuy = std::move(o.tuQuy);
-  doiThong = std::move(o.doiThong);
-  sanhDay = std::move(o.sanhDay);
-  boBa = std::move(o.boBa);
-  boDoi = std::move(o.boDoi);
-  nhanDanhSach(quanLe, o.quanLe);
-  nhanDanhSach(quanHai, o.quanHai);
-  return *this;
 }
 
 void BaiTay::reSetBaiTay() {

@@ -11,15 +11,6 @@ namespace tlmn {
 struct CaBoBai {
   std::vector<DanhSachBC> boBai;
 
-  CaBoBai() = default;
-  CaBoBai(const CaBoBai&) = default;
-  CaBoBai(CaBoBai&&) = default;
-  CaBoBai& operator=(const CaBoBai&) = default;
-  // Takes o's combinations; the lists this one held go back to the kept store
-  // and, when o is empty, the room for them stays (a seat's grouping emptied
-  // for a new game then regroups without allocating).
-  CaBoBai& operator=(CaBoBai&& o);
-
   void themBoBai(DanhSachBC bo) {
     if (boBai.capacity() == 0) boBai.reserve(4);  // a hand rarely holds more of one shape
     boBai.push_back(std::move(bo));
@@ -48,13 +39,6 @@ struct CaBoBai {
 };
 
 struct BaiTay {
-  BaiTay() = default;
-  BaiTay(const BaiTay&) = default;
-  BaiTay(BaiTay&&) = default;
-  BaiTay& operator=(const BaiTay&) = default;
-  // As for CaBoBai: moving an empty grouping in keeps this one's room.
-  BaiTay& operator=(BaiTay&& o);
-
   CaBoBai tuQuy;       // fours of a kind (never of 2s)
   CaBoBai doiThong;    // runs of consecutive pairs (6, 8 or more cards)
   CaBoBai sanhDay;     // straights (3 or more cards)

@@ -267,20 +267,3 @@ TEST(XepBo, RegroupingAHandClearsSortsAndGroups) {
     ASSERT_EQ(toanBo(giuLai, hand), theoTungBuoc(mong)) << T(mong);
   }
 }
-
-// A seat's grouping is emptied for a new game by moving an empty one in; it
-// must then be empty, and moving a grouping in must give that grouping.
-TEST(BaiTay, MovingAGroupingInReplacesIt) {
-  const DanhSachBC tay1 = S("3b,3t,5b,5t,5r,7b,8b,9b,Jc,2c");
-  const DanhSachBC tay2 = S("4b,4t,6c,6r,6t,6b,2r,2b");
-  BaiTay bt = XepBo::xepBai(tay1);
-  BaiTay khac = XepBo::xepBai(tay2);
-  bt = std::move(khac);
-  EXPECT_EQ(toanBo(bt, {}), toanBo(XepBo::xepBai(tay2), {}));
-  bt = BaiTay();
-  EXPECT_EQ(bt.soBai(), 0);
-  EXPECT_EQ(toanBo(bt, {}), toanBo(BaiTay(), {}));
-  DanhSachBC hand = tay1;
-  XepBo::xep(bt, hand);
-  EXPECT_EQ(toanBo(bt, hand), theoTungBuoc(tay1));
-}
