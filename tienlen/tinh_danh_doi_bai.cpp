@@ -31,6 +31,9 @@ DsBai doiBai(const BanTinhDanh& ban, TayBai& may, const ChonBo& chon) {
   // marks cleared, cards of one rank and suit are alike in every field, so
   // any ascending sort gives the list the exchange sort would.
   DsBai pool;
+  size_t soLa = 0;
+  for (const TayBai* t : ds) soLa += t->lBaiTrenTay.size();
+  pool.reserve(soLa);
   for (TayBai* t : ds)
     for (const BC& c : t->lBaiTrenTay) {
       pool.push_back(c);

@@ -31,8 +31,9 @@ class ChiSo {
 
 bool tuDo(const BC& c) { return !c.isTrongBo; }
 
-// Marks the collected cards as taken (plus one shape mark) and copies them into kq.
-void layVao(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau, DanhSachBC& kq) {
+// Marks the collected cards as taken (plus one shape mark) and returns copies.
+DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
+  DanhSachBC kq = danhSachTrong();
   kq.reserve(cs.size());
   for (int k = 0; k < cs.size(); ++k) {
     BC& c = ds[cs[k]];
@@ -40,12 +41,6 @@ void layVao(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau, DanhSachBC& kq) {
     c.isTrongBo = true;
     kq.push_back(c);
   }
-}
-
-// The same into a new list.
-DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
-  DanhSachBC kq = danhSachTrong();
-  layVao(ds, cs, dau, kq);
   return kq;
 }
 
@@ -336,15 +331,17 @@ class BangHang {
   // Takes the moi lowest free suits of each of dai ranks from tu (marking them
   // as the searches do) and copies the cards, in hand order, into kq.
   void lay(DanhSachBC& ds, int tu, int dai, int moi, bool BC::*dau, DanhSachBC& kq) {
-    ChiSo cs;
+    kq.reserve(static_cast<std::size_t>(dai * moi));
     for (int so = tu; so < tu + dai; ++so)
       for (int chat = BC::BICH, n = 0; chat <= BC::CO && n < moi; ++chat)
         if (tuDo_[chat] & bit(so)) {
           tuDo_[chat] &= ~bit(so);
-          cs.them(viTri_[so][chat]);
+          BC& c = ds[viTri_[so][chat]];
+          c.*dau = true;
+          c.isTrongBo = true;
+          kq.push_back(c);
           ++n;
         }
-    layVao(ds, cs, dau, kq);
   }
 
   int khoaTruoc_ = -1;              // sort key of the last card read
