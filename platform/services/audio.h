@@ -2,6 +2,7 @@
 // Sound playback by name and the global volume. The offline implementation is
 // silent (no device, headless runs) but remembers what was asked, so tests can
 // check that a sound was played. The SDL backend provides a real one.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,13 @@ class Audio {
 
 class SilentAudio : public Audio {
  public:
-  void play(std::string_view sound) override { played_.emplace_back(sound); }
+  // The latest sounds asked for; a long headless run asks for millions, so
+  // the oldest half is dropped whenever kKept are held.
+  static constexpr std::size_t kKept = 256;
+  void play(std::string_view sound) override {
+    if (played_.size() >= kKept) played_.erase(played_.begin(), played_.begin() + kKept / 2);
+    played_.emplace_back(sound);
+  }
   bool available() const override { return false; }
   const std::vector<std::string>& played() const { return played_; }
   void clearPlayed() { played_.clear(); }

@@ -69,3 +69,14 @@ TEST(OfflineServices, SayHonestlyThatNothingIsThere) {
   EXPECT_EQ(audio.played(), std::vector<std::string>{"danh_bai"});
   EXPECT_FALSE(audio.available());
 }
+
+// A soak run plays sounds for hours: the silent device keeps only the latest.
+TEST(SilentAudio, KeepsTheLatestSoundsNotEveryOne) {
+  platform::SilentAudio audio;
+  for (int i = 0; i < 100000; ++i) audio.play(i % 2 ? "danh_bai" : "thang");
+  audio.play("thua");
+  EXPECT_LE(audio.played().size(), platform::SilentAudio::kKept);
+  EXPECT_GE(audio.played().size(), platform::SilentAudio::kKept / 2);
+  EXPECT_EQ(audio.played().back(), "thua");
+  EXPECT_EQ(audio.played()[audio.played().size() - 2], "danh_bai");
+}
