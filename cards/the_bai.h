@@ -4,6 +4,8 @@
 // integer fields so (rank code 1..13: 3 lowest, 2 highest) and chat (suit code
 // 0..3: spades, clubs, diamonds, hearts); two cards are the same card when
 // both codes are equal.
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -184,6 +186,48 @@ template <class C, class D>
 void datBaiCanChia(std::vector<C>& ds, int viTri, const D& fix) {
   const int k = timViTri(ds, viTri, fix);
   if (k >= 0 && k != viTri) std::swap(ds[k], ds[viTri]);
+}
+
+// What a deck says when a deal asks for more cards than it has left.
+inline constexpr const char* HET_BAI = "BoBai.chia Het bai roi";
+
+// The next card of the deck ds, dealt from viTri on. With the deck used up it
+// says HET_BAI through ghiLog and gives an empty card (rank and suit 0).
+template <class C>
+C chiaMotLa(const std::vector<C>& ds, int& viTri, void (*ghiLog)(const char*)) {
+  if (viTri >= static_cast<int>(ds.size())) {
+    ghiLog(HET_BAI);
+    return C{};
+  }
+  return ds[viTri++];
+}
+
+// A hand of soLa cards dealt one by one; the i-th of the first fix.size() is
+// made to be fix[i] when that card is still undealt. A deck that runs out
+// says HET_BAI once and the hand is shorter.
+template <class C>
+std::vector<C> chiaLBai(std::vector<C>& ds, int& viTri, int soLa, const std::vector<C>& fix,
+                        void (*ghiLog)(const char*)) {
+  std::vector<C> tay;
+  const int conLai = static_cast<int>(ds.size()) - viTri;
+  tay.reserve(static_cast<std::size_t>(std::max(0, std::min(soLa, conLai))));  // one allocation a hand
+  for (int i = 0; i < soLa; ++i) {
+    if (viTri >= static_cast<int>(ds.size())) {
+      ghiLog(HET_BAI);
+      break;
+    }
+    if (i < static_cast<int>(fix.size())) datBaiCanChia(ds, viTri, fix[i]);
+    tay.push_back(ds[viTri++]);
+  }
+  return tay;
+}
+
+// The undealt cards in deck order.
+template <class C>
+std::vector<C> xemNoc(const std::vector<C>& ds, int viTri) {
+  const int tu = viTri < 0 ? 0 : viTri;
+  if (tu >= static_cast<int>(ds.size())) return {};
+  return std::vector<C>(ds.begin() + tu, ds.end());
 }
 
 }  // namespace cards

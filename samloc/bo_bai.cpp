@@ -25,37 +25,19 @@ void BoBai::traoBai() {
   viTriBai = 0;
 }
 
-BC BoBai::chia() {
-  if (viTriBai >= static_cast<int>(danhSachBai.size())) {
-    ghiLog("BoBai.chia Het bai roi");
-    return BC{};
-  }
-  return danhSachBai[viTriBai++];
-}
+BC BoBai::chia() { return cards::chiaMotLa(danhSachBai, viTriBai, ghiLog); }
 
 BC BoBai::chia(const BC& fixBC) {
-  if (viTriBai < static_cast<int>(danhSachBai.size())) cards::datBaiCanChia(danhSachBai, viTriBai, fixBC);
+  cards::datBaiCanChia(danhSachBai, viTriBai, fixBC);
   return chia();
 }
 
 DanhSachBC BoBai::lBai(int iSoBai) { return lBai(iSoBai, {}); }
 
 DanhSachBC BoBai::lBai(int iSoBai, const DanhSachBC& fixBC) {
-  DanhSachBC ds;
-  for (int i = 0; i < iSoBai; ++i) {
-    if (viTriBai >= static_cast<int>(danhSachBai.size())) {
-      ghiLog("BoBai.chia Het bai roi");
-      break;
-    }
-    ds.push_back(i < static_cast<int>(fixBC.size()) ? chia(fixBC[i]) : chia());
-  }
-  return ds;
+  return cards::chiaLBai(danhSachBai, viTriBai, iSoBai, fixBC, ghiLog);
 }
 
-DanhSachBC BoBai::xemNoc() const {
-  const int tu = viTriBai < 0 ? 0 : viTriBai;
-  if (tu >= static_cast<int>(danhSachBai.size())) return {};
-  return DanhSachBC(danhSachBai.begin() + tu, danhSachBai.end());
-}
+DanhSachBC BoBai::xemNoc() const { return cards::xemNoc(danhSachBai, viTriBai); }
 
 }  // namespace SamLoc::Cards

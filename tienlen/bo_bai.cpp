@@ -31,13 +31,7 @@ void BoBai::traoBai() {
   viTriBai = 0;
 }
 
-BC BoBai::chia() {
-  if (viTriBai >= static_cast<int>(danhSachBai.size())) {
-    ghiLog("BoBai.chia Het bai roi");
-    return BC{};
-  }
-  return danhSachBai[viTriBai++];
-}
+BC BoBai::chia() { return cards::chiaMotLa(danhSachBai, viTriBai, ghiLog); }
 
 BC BoBai::chia(const BC& fixBC) {
   cards::datBaiCanChia(danhSachBai, viTriBai, fixBC);
@@ -47,23 +41,9 @@ BC BoBai::chia(const BC& fixBC) {
 DanhSachBC BoBai::lBai(int iSoBai) { return lBai(iSoBai, {}); }
 
 DanhSachBC BoBai::lBai(int iSoBai, const DanhSachBC& fixBC) {
-  DanhSachBC ds;
-  const int conLai = static_cast<int>(danhSachBai.size()) - viTriBai;
-  ds.reserve(static_cast<std::size_t>(std::max(0, std::min(iSoBai, conLai))));  // one allocation a hand
-  for (int i = 0; i < iSoBai; ++i) {
-    if (viTriBai >= static_cast<int>(danhSachBai.size())) {
-      ghiLog("BoBai.chia Het bai roi");
-      break;
-    }
-    ds.push_back(i < static_cast<int>(fixBC.size()) ? chia(fixBC[i]) : chia());
-  }
-  return ds;
+  return cards::chiaLBai(danhSachBai, viTriBai, iSoBai, fixBC, ghiLog);
 }
 
-DanhSachBC BoBai::xemNoc() const {
-  const int tu = viTriBai < 0 ? 0 : viTriBai;
-  if (tu >= static_cast<int>(danhSachBai.size())) return {};
-  return DanhSachBC(danhSachBai.begin() + tu, danhSachBai.end());
-}
+DanhSachBC BoBai::xemNoc() const { return cards::xemNoc(danhSachBai, viTriBai); }
 
 }  // namespace tlmn
