@@ -76,6 +76,20 @@ json vietJson(const std::vector<C>& ds) {
   return a;
 }
 
+// A hand's grouping as the console shows it: each shape's combinations, then
+// the singles and the 2s (the same fields in both games' groupings).
+template <class BaiTay>
+json vietBaiTay(const BaiTay& bt) {
+  auto nhom = [](const auto& ca) {
+    json a = json::array();
+    for (const auto& bo : ca.boBai) a.push_back(vietJson(bo));
+    return a;
+  };
+  return {{"tuQuy", nhom(bt.tuQuy)},     {"doiThong", nhom(bt.doiThong)}, {"sanhDay", nhom(bt.sanhDay)},
+          {"boBa", nhom(bt.boBa)},       {"boDoi", nhom(bt.boDoi)},       {"quanLe", vietJson(bt.quanLe)},
+          {"quanHai", vietJson(bt.quanHai)}};
+}
+
 template <class C>
 bool coTrong(const std::vector<C>& ds, const C& c) {
   for (const C& x : ds)

@@ -23,19 +23,7 @@ using console::json;
 using namespace tlmn;
 using namespace tlmn::json_io;
 
-json nhom(const CaBoBai& ca) {
-  json a = json::array();
-  for (const auto& bo : ca.boBai) a.push_back(vietJson(bo));
-  return a;
-}
-
-json xep(const json& args) {
-  const BaiTay bt = XepBo::xepBai(docDanhSach(args, "hand"));
-  return {{"tuQuy", nhom(bt.tuQuy)},         {"doiThong", nhom(bt.doiThong)},
-          {"sanhDay", nhom(bt.sanhDay)},     {"boBa", nhom(bt.boBa)},
-          {"boDoi", nhom(bt.boDoi)},         {"quanLe", vietJson(bt.quanLe)},
-          {"quanHai", vietJson(bt.quanHai)}};
-}
+json xep(const json& args) { return console::the_bai::vietBaiTay(XepBo::xepBai(docDanhSach(args, "hand"))); }
 
 json danh(const json& args) {
   const DanhSachBC listDanh = docDanhSach(args, "listDanh");
