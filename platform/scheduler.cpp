@@ -101,7 +101,7 @@ void* takeFrame(std::size_t bytes) {
 void giveFrame(void* p, std::size_t bytes) noexcept {
   const std::size_t c = bytes == 0 ? 0 : (bytes - 1) / kStep;
   if (c >= kClasses) {
-    ::operator delete(p, bytes);
+    ::operator delete(p);
     return;
   }
   if (frameLists.closed || frameLists.count[c] >= kKeep) {
