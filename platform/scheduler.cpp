@@ -514,6 +514,22 @@ void Scheduler::suspendFrame(std::uint64_t rootId, std::coroutine_handle<> leaf)
   frameWaiters_.push_back(rootId);
 }
 
+void Scheduler::suspendSignal(std::uint64_t rootId, std::coroutine_handle<> leaf) {
+  RoutineRecord* rec = routines_.find(rootId);
+  assert(rec);
+  rec->leaf = leaf;
+  rec->waiting = Waiting::Signal;
+}
+
+bool Scheduler::wakeSignalled(std::uint64_t rootId) {
+  RoutineRecord* rec = routines_.find(rootId);
+  // Only a routine parked on a signal: one that is running (it sent the
+  // signal itself) or waits for time is not woken from outside.
+  if (!rec || rec->waiting != Waiting::Signal || rec->running || rec->stopped) return false;
+  resumeRoutine(rootId);
+  return true;
+}
+
 void Scheduler::resumeRoutine(std::uint64_t id) {
   RoutineRecord* rec = routines_.find(id);
   if (!rec) return;

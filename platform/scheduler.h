@@ -186,6 +186,11 @@ class Scheduler {
     stopAll(owner);
   }
 
+  // --- signals (see signal.h)
+  // True when the routine waits for a signal and was woken: it has run on
+  // up to its next wait, or to its end.
+  bool wakeSignalled(std::uint64_t rootId);
+
   // Counts, for tests and benchmarks.
   std::size_t pendingCalls() const { return calls_.size(); }
   std::size_t runningRoutines() const { return routines_.size(); }
@@ -193,6 +198,7 @@ class Scheduler {
  private:
   friend struct WaitAwaiter;
   friend struct NextFrameAwaiter;
+  friend struct SignalWait;
 
   struct Key {
     double due;
@@ -227,7 +233,7 @@ class Scheduler {
     std::unique_ptr<std::function<void(double)>> fn;
     bool removed = false;  // removed while the callbacks were being walked
   };
-  enum class Waiting : std::uint8_t { None, Timed, Parked, Frame };
+  enum class Waiting : std::uint8_t { None, Timed, Parked, Frame, Signal };
   struct RoutineRecord {
     const void* owner = nullptr;
     Routine::Handle root;
@@ -240,6 +246,7 @@ class Scheduler {
 
   void suspendWait(std::uint64_t rootId, std::coroutine_handle<> leaf, double seconds);
   void suspendFrame(std::uint64_t rootId, std::coroutine_handle<> leaf);
+  void suspendSignal(std::uint64_t rootId, std::coroutine_handle<> leaf);
   void advanceTo(double target);
   // Puts an event delay seconds from now into the queue, or parks it for the
   // next frame when the delay is 0 or less and a frame is running.

@@ -1,13 +1,20 @@
 #include "platform/ui/node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/ui/atlas.h"
 
 namespace platform::ui {
 
-Node::Node(std::string n) : name(std::move(n)) {}
+namespace {
+std::atomic<std::uint64_t> nodesMade{0};
+}  // namespace
+
+std::uint64_t Node::madeCount() { return nodesMade.load(std::memory_order_relaxed); }
+
+Node::Node(std::string n) : name(std::move(n)) { nodesMade.fetch_add(1, std::memory_order_relaxed); }
 Node::~Node() = default;
 
 Node& Node::adopt(std::unique_ptr<Node> child) {

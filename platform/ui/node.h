@@ -5,6 +5,7 @@
 // parent's (so a panel at depth 100 keeps all its children above a table at
 // depth 0), and its alpha multiplies down the tree.
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ class Node {
   Node& operator=(const Node&) = delete;
 
   virtual Kind kind() const { return Kind::Node; }
+
+  // Nodes made since the program started, on any thread (a headless game
+  // must make none: its tests count them).
+  static std::uint64_t madeCount();
 
   std::string name;
   Vec2 position;

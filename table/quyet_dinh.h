@@ -1,0 +1,29 @@
+#pragma once
+// Each seat decides through one interface: a computer seat (its strategy and
+// its thinking time), the person (waits for the buttons), the automatic
+// player (plays the person's seat through the same taps and buttons). The
+// game routine awaits the decision:
+//
+//   co_await ghe.quyetDinh(*this, id, nuoc);   // nuoc is filled when it returns
+#include "platform/routine.h"
+
+namespace table {
+
+template <class Ban, class Nuoc>
+class GheQuyetDinh {
+ public:
+  virtual ~GheQuyetDinh() = default;
+  // Fills nuoc with the move of seat ghe at the table. Everything it needs of
+  // the table lives as long as the table; the routine is stopped with the game.
+  virtual platform::Routine quyetDinh(Ban& ban, int ghe, Nuoc& nuoc) = 0;
+};
+
+// The views of a game: observers of its events, absent in a headless game.
+template <class SuKien>
+class NguoiXem {
+ public:
+  virtual ~NguoiXem() = default;
+  virtual void xem(const SuKien& e) = 0;
+};
+
+}  // namespace table
