@@ -25,9 +25,11 @@ struct ThietLap {
   std::optional<std::int32_t> cuoc;  // none: the stored bet level
   // Each seat's chips at the start, by seat ID; none: the purse and the draws.
   std::optional<std::array<std::int64_t, 4>> tien;
-  // The first leader by seat ID (-1: the game's own rule); Tiến lên: the seat
-  // that went out first in the last game (-2: nobody, a table's first game).
+  // The first leader of the game by seat ID; -1: the game's own rule.
   int nguoiDiDau = -1;
+  // The winner the game's rule starts from (the last game's first out), by
+  // seat ID; -1: the table's own, -2: nobody (as at a table's first game).
+  int thangVanTruoc = -1;
   // Fixed hands in card text by seat ID (tests and replays); empty: dealt.
   std::array<std::string, 4> baiCoDinh;
   // The remote settings the game reads, by key; a key missing here takes

@@ -1,22 +1,18 @@
 #pragma once
-// Settling a Tiến lên game: the thối count of a hand, the payouts of a game
-// ended by play and of an instant win, and the result panel that shows them.
+// Settling a Tiến lên game: the thối count of a hand and the payouts of a
+// game ended by play and of an instant win.
 // The amounts are computed by pure functions (phanXu*) over seat IDs, cóng
 // flags and hands, so the rules console and the tests can ask for them
-// without a table; the panel applies them to the table's seats.
+// without a table; the table pays them through its ledger.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/ui/node.h"
 #include "tienlen/bai_tay.h"
 #include "tienlen/bc.h"
 
 namespace tlmn {
-
-class BanChoiTlmn;
-class ChoNgoi;
 
 // Payment constants, in multiples of the bet.
 struct TienThuongPhat {
@@ -77,47 +73,6 @@ struct KetThucVan {
   static void apDung(const KhoanTra& k, std::array<std::int64_t, 4>& chips);
   // a + b without overflow (saturates).
   static std::int64_t cong(std::int64_t a, std::int64_t b);
-};
-
-// The result panel of the table.
-class KetThucVanTlmn {
- public:
-  KetThucVanTlmn(BanChoiTlmn& phongChoi, platform::ui::Node& parent);
-  ~KetThucVanTlmn();
-  KetThucVanTlmn(const KetThucVanTlmn&) = delete;
-  KetThucVanTlmn& operator=(const KetThucVanTlmn&) = delete;
-
-  BanChoiTlmn& phongChoi;
-  platform::ui::Node* goc = nullptr;     // the panel
-  platform::ui::Node* ketQua = nullptr;  // the person's badges and money labels
-  platform::ui::Button* nutVanMoi = nullptr;
-  platform::ui::Button* nutVideo = nullptr;
-  platform::ui::Button* nutGopY = nullptr;
-  platform::ui::Node* quanCao = nullptr;
-  platform::ui::Node* mo = nullptr;
-  platform::ui::Node* quancao1 = nullptr;
-  platform::ui::Node* quancao2 = nullptr;
-  bool nguoiCHoiNhat = false;
-  PhanXu phanXuCuoi;  // the last settlement shown
-
-  static int tinhThoi(const ChoNgoi& ghe);
-  // Pays out and shows a game ended by play (the table's completed listHetBai).
-  void HetVan();
-  // Pays out and shows an instant win: list[0] the winner.
-  void thangTrang(const std::vector<ChoNgoi*>& list);
-  // Second stage, 5 s after payout: the new-game button and the promotion or
-  // feedback and video buttons.
-  void hienNutVanMoi();
-  void hienTien(ChoNgoi& ghe, std::int64_t soTien);
-  void an();  // hides the panel (new game)
-  bool dangHien() const { return goc && goc->active; }
-
- private:
-  void configKt(const ChoNgoi& nhat);
-  void hienBaiThoi(const std::vector<ChoNgoi*>& list);
-  void addThuHang(ChoNgoi& ghe, HangVan hang);
-  void apDung();  // pays out and shows phanXuCuoi
-  static GheKetThuc gheKetThuc(const ChoNgoi& g);
 };
 
 }  // namespace tlmn

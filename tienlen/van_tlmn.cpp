@@ -187,6 +187,7 @@ VanTlmn::SauKhiXuong VanTlmn::baiXuong(int id, std::vector<SuKienTlmn>& out) {
   out.push_back({SuKienTlmn::BAI_XUONG, id});
   if (ghe[id].soBai() > 0) return kq;
   const int a = soNguoiKhongDanh();
+  kq.nhat = a == 1;
   if (a == 1) kiemTraCong(out, kq.ketThuc);
   if (kq.ketThuc) return kq;
   if (a <= 2 && id == 0) {

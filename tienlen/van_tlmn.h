@@ -52,12 +52,14 @@ struct SuKienTlmn {
     THONG_BAO,    // a toast; kieu: a ThongBaoTlmn
     KET_THUC,     // the game has ended and is settled
   };
-  Loai loai = CHIA_BAI;
-  int ghe = -1;
-  int ghe2 = -1;
+  SuKienTlmn(Loai l = CHIA_BAI, int g = -1, int g2 = -1) : loai(l), ghe(g), ghe2(g2) {}
+  Loai loai;
+  int ghe;
+  int ghe2;
   TapBai bai = 0;
   TrangThaiDanh tt;
   std::int64_t soTien = 0;
+  std::int64_t soTien2 = 0;
   int kieu = 0;
 };
 
@@ -107,6 +109,7 @@ class VanTlmn {
   bool apDung(const NuocDi& n, std::vector<SuKienTlmn>& out);
   // What follows once a play has landed: going out, cóng, the end.
   struct SauKhiXuong {
+    bool nhat = false;  // the seat is the first out
     bool ketThuc = false;
     KhoanNo thoi;  // thối owed when the game ends by play
   };

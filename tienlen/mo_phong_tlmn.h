@@ -1,10 +1,10 @@
 #pragma once
-// Whole Tiến lên games headless on the virtual clock, with the automatic
-// player in the person's seat, and the checks every game must pass: all 52
-// cards accounted for (each one either still in a hand or laid on the table,
-// exactly once), the chips moved summing to zero apart from the clamps at 0,
-// every payment applied by the payment rule, four distinct seats in the
-// finishing order, and an end within a bounded virtual time.
+// Whole Tiến lên games headless on the virtual clock, the automatic player in
+// the person's seat, with the checks every game must pass: all 52 cards
+// accounted for (each one either still in a hand or laid on the table,
+// exactly once), the ledger balanced apart from the clamps at 0, four
+// distinct seats in the finishing order, the stored purse the person's chips,
+// and an end within a bounded virtual time.
 //
 // Each game starts from its own seed alone (the deck, the draws, the leader,
 // the chips, the win weights), so a failing game replays from its seed.
@@ -14,9 +14,9 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/ui/node.h"
+#include "table/mo_phong.h"
 #include "tienlen/ban_choi_tlmn.h"
-#include "tienlen/ban_choi_tu_dong.h"
+#include "tienlen/tu_dong_tlmn.h"
 
 namespace tlmn {
 
@@ -30,39 +30,37 @@ struct SoLieuGhe {
   std::int64_t thoiNhan = 0, thoiTra = 0;  // thối money received and paid
 };
 
-class MoPhongTlmn {
+class MoPhongTlmn : public table::MoPhong {
  public:
-  // hieuUng: the display steps too (slower; the games are the same).
-  explicit MoPhongTlmn(std::int32_t cuoc = 100, bool hieuUng = false);
-  ~MoPhongTlmn();
+  explicit MoPhongTlmn(std::int32_t cuoc = 100);
+  ~MoPhongTlmn() override;
 
   // Longest a game may take, in virtual seconds.
   static constexpr double GIOI_HAN_GIAY = 900;
 
-  // Plays one whole game from the seed; the empty text when every check held,
-  // else the check that broke.
-  std::string choiMotVan(std::uint64_t seed);
+  std::string choiMotVan(std::uint64_t seed) override;
+  void inSoLieu(std::FILE* out) const override;
+  std::int64_t soVan() const override { return soVan_; }
   // The checks of the game just played; the empty text when they all hold.
   std::string kiemTra() const;
 
-  std::array<std::int64_t, 4> tienDauVan{};  // each seat's chips when the last game began
-
   std::int32_t cuoc;
   std::array<SoLieuGhe, 4> ghe{};
-  std::int64_t soVan = 0;
   std::int64_t soVanChoiXong = 0;  // ended by play (the others are instant wins)
   double thoiGianAo = 0;           // virtual seconds played
+  std::uint64_t seedDau = 0;
 
   BanChoiTlmn& ban() { return *ban_; }
-  NguoiChoiTuDong& tuDong() { return *tuDong_; }
+  NguoiChoiTuDong& tuDong() { return tuDong_; }
+  platform::Engine& engine() { return *engine_; }
 
  private:
   void ghiSoLieu();  // adds the game just played to the statistics
 
   std::unique_ptr<platform::Engine> engine_;
-  platform::ui::Node goc_{"MoPhong"};
+  NguoiChoiTuDong tuDong_;
   std::unique_ptr<BanChoiTlmn> ban_;
-  std::unique_ptr<NguoiChoiTuDong> tuDong_;
+  std::int64_t soVan_ = 0;
 };
 
 }  // namespace tlmn

@@ -1,0 +1,61 @@
+#include "table/mo_phong.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "platform/log.h"
+
+namespace table {
+
+std::string choiDenHet(platform::Scheduler& lich, const KhungBan& ban, double gioiHanGiay) {
+  const double t0 = ban.thoiGianVan();
+  const double dau = lich.now() - t0;
+  while (!ban.ketThuc()) {
+    if (lich.now() - dau > gioiHanGiay) return "the game did not end within the time bound";
+    if (!ban.dangChoi()) return "the game stopped before its end";
+    lich.advanceToNext(1.0);
+  }
+  return {};
+}
+
+std::string kiemTraDemBai(const int* dem, int soLa, const std::function<std::string(int)>& ten) {
+  for (int i = 0; i < soLa; ++i)
+    if (dem[i] != 1) return "card " + ten(i) + " is accounted for " + std::to_string(dem[i]) + " times";
+  return {};
+}
+
+int chayMoPhong(MoPhong& mp, const std::string& ten, int games, std::uint64_t seed, std::int32_t cuoc) {
+  platform::log::setEcho(false);  // the computer players' refused moves are counted, not printed
+  int soTuChoi = 0, soLoi = 0;
+  const int sink = platform::log::addSink([&](platform::log::Level l, std::string_view text) {
+    if (l != platform::log::Level::Error) return;
+    if (text.find("refuse") != std::string_view::npos)
+      ++soTuChoi;
+    else
+      ++soLoi;
+  });
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < games; ++i) {
+    const std::uint64_t s = seed + static_cast<std::uint64_t>(i);
+    const std::string loi = mp.choiMotVan(s);
+    if (!loi.empty()) {
+      platform::log::removeSink(sink);
+      platform::log::setEcho(true);
+      std::cerr << "vncards simulate: invariant broken in game " << i + 1 << " (seed " << s << "): " << loi
+                << "\nreplay: vncards simulate --game " << ten << " --games 1 --seed " << s << " --bet " << cuoc
+                << "\n";
+      return 1;
+    }
+  }
+  const double giay = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  platform::log::removeSink(sink);
+  platform::log::setEcho(true);
+  mp.inSoLieu(stdout);
+  std::printf("computer plays refused by the rules (passed instead): %d; other error lines: %d\n", soTuChoi,
+              soLoi);
+  std::printf("all invariants held; %.0f games per second\n",
+              giay > 0 ? static_cast<double>(mp.soVan()) / giay : 0.0);
+  return 0;
+}
+
+}  // namespace table
