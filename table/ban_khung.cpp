@@ -20,14 +20,18 @@ void KhungBan::dungVan() {
   van_ = {};
 }
 
+void KhungBan::danhDauKetThuc() {
+  isKetThucVan = true;
+  ketThucLuc_ = lich.now();
+}
+
 void KhungBan::tiepTuc() {
   if (!isPause) return;
   isPause = false;
   tiep_.send(true);
 }
 
-platform::Routine KhungBan::cho(double giay) {
-  co_await platform::wait(giay);
+platform::Routine KhungBan::choTiepTuc() {
   while (isPause) {
     [[maybe_unused]] const bool v = co_await tiep_.wait();
   }

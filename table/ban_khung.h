@@ -54,25 +54,32 @@ class KhungBan : public BanChoi {
 
   bool isKetThucVan = false;
   bool isPause = false;
-  // Virtual seconds since the current game began.
-  double thoiGianVan() const { return lich.now() - batDauLuc_; }
+  // Virtual seconds since the current game began (until its end, once ended).
+  double thoiGianVan() const { return (isKetThucVan ? ketThucLuc_ : lich.now()) - batDauLuc_; }
   // The game routine is running.
   bool dangChoi() const { return lich.isRunning(van_); }
+  // Holds for as long as the table is paused (see the protected note).
+  platform::Routine choTiepTuc();
 
  protected:
   // Starts a game: the routine of the last one stops first, with all it started.
   void batDauVan();
   // Stops the game routine (a table that goes).
   void dungVan();
+  // The game has ended (its routine settles, then ends).
+  void danhDauKetThuc();
   // The game: deal, turns until the end, settle.
   virtual platform::Routine choiVan() = 0;
-  // Waits giay virtual seconds, then for as long as the table is paused.
-  platform::Routine cho(double giay);
+  // Every wait of a game is a plain timed wait followed by the pause hold:
+  //   co_await platform::wait(giay);
+  //   if (isPause) co_await choTiepTuc();
+  // (two steps, so the common case costs no routine of its own).
 
  private:
   platform::RoutineHandle van_;
   platform::Signal<bool> tiep_;
   double batDauLuc_ = 0;
+  double ketThucLuc_ = 0;
 };
 
 }  // namespace table

@@ -8,13 +8,12 @@
 namespace table {
 
 std::string choiDenHet(platform::Scheduler& lich, const KhungBan& ban, double gioiHanGiay) {
-  const double t0 = ban.thoiGianVan();
-  const double dau = lich.now() - t0;
-  while (!ban.ketThuc()) {
-    if (lich.now() - dau > gioiHanGiay) return "the game did not end within the time bound";
-    if (!ban.dangChoi()) return "the game stopped before its end";
-    lich.advanceToNext(1.0);
-  }
+  // Headless, nothing runs per frame: one frame as long as the bound plays the
+  // whole game, every event in time order at its own virtual time.
+  const double conLai = gioiHanGiay - ban.thoiGianVan();
+  if (!ban.ketThuc() && conLai > 0) lich.frame(conLai / (lich.timeScale() > 0 ? lich.timeScale() : 1));
+  if (!ban.ketThuc())
+    return ban.dangChoi() ? "the game did not end within the time bound" : "the game stopped before its end";
   return {};
 }
 

@@ -25,8 +25,8 @@ class MoPhong {
   virtual std::int64_t soVan() const = 0;
 };
 
-// Runs the table's game to its end: a frame at each timed event (or every
-// second without one); empty, or the bound that broke.
+// Runs the table's game to its end, bounded in virtual time; empty, or the
+// bound that broke.
 std::string choiDenHet(platform::Scheduler& lich, const KhungBan& ban, double gioiHanGiay);
 
 // Every card accounted for exactly once: dem[i] is how often card i was seen

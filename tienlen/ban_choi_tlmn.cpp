@@ -43,7 +43,8 @@ NuocDi MayTlmn::chon(BanChoiTlmn& ban, int id) {
 
 platform::Routine MayTlmn::quyetDinh(BanChoiTlmn& ban, int id, NuocDi& nuoc) {
   nuoc = chon(ban, id);
-  co_await ban.choNghi();
+  co_await platform::wait(ban.nghiDanh);
+  if (ban.isPause) co_await ban.choTiepTuc();
 }
 
 // ---- the person's controls ----
@@ -51,7 +52,8 @@ platform::Routine MayTlmn::quyetDinh(BanChoiTlmn& ban, int id, NuocDi& nuoc) {
 bool DieuKhienTlmn::cham(const BC& c) {
   const VanTlmn& v = ban_.van;
   const GheTlmn& g = v.ghe[0];
-  if (v.isKetThucVan || !LuatBan::trongTay({c}, g.lBaiTrenTay)) return false;
+  if (v.isKetThucVan || std::find(g.lBaiTrenTay.begin(), g.lBaiTrenTay.end(), c) == g.lBaiTrenTay.end())
+    return false;
   const auto it = std::find(chon.begin(), chon.end(), c);
   if (it != chon.end()) {
     chon.erase(it);
@@ -84,13 +86,25 @@ bool DieuKhienTlmn::bamDanh() {
   NuocDi n = NuocDi::danh(chon);
   chon.clear();
   an();
-  return quyetDinh.send(std::move(n));
+  return gui(std::move(n));
+}
+
+bool DieuKhienTlmn::gui(NuocDi n) {
+  if (quyetDinh.waiting()) return quyetDinh.send(std::move(n));
+  nuocCho_ = std::move(n);
+  return true;
+}
+
+std::optional<NuocDi> DieuKhienTlmn::layNuoc() {
+  std::optional<NuocDi> n = std::move(nuocCho_);
+  nuocCho_.reset();
+  return n;
 }
 
 bool DieuKhienTlmn::bamBo() {
   if (!hienNut || !hienBo) return false;
   an();
-  return quyetDinh.send(NuocDi::bo());
+  return gui(NuocDi::bo());
 }
 
 bool DieuKhienTlmn::bamDanhNhanh() {
@@ -114,13 +128,20 @@ void DieuKhienTlmn::an() {
 
 void DieuKhienTlmn::vanMoi() {
   chon.clear();
+  nuocCho_.reset();
   hienNut = hienBo = danhDuoc = hienDanhNhanh = false;
   if (khiDoi) khiDoi();
 }
 
 platform::Routine NguoiChoiTlmn::quyetDinh(BanChoiTlmn& ban, int, NuocDi& nuoc) {
-  ban.dieuKhien.hien();
-  NuocDi n = co_await ban.dieuKhien.quyetDinh.wait();
+  DieuKhienTlmn& dk = ban.dieuKhien;
+  dk.hien();
+  if (dk.khiHien) dk.khiHien();
+  if (std::optional<NuocDi> daBam = dk.layNuoc()) {
+    nuoc = std::move(*daBam);
+    co_return;
+  }
+  NuocDi n = co_await dk.quyetDinh.wait();
   nuoc = std::move(n);
 }
 
@@ -172,7 +193,8 @@ void BanChoiTlmn::vanMoi() {
   if (tl.thangVanTruoc >= 0 && tl.thangVanTruoc < 4) nhatVanTruoc = tl.thangVanTruoc;
   if (tl.thangVanTruoc == -2) nhatVanTruoc = -1;
   if (tl.thongKe) thongKe = *tl.thongKe;
-  cauHinh_ = std::move(tl.cauHinh);
+  mocDoi_ = tl.cauHinhSo("config_game_moc_doi", 0);
+  doiBai_ = tl.cauHinhSo("config_game_doi_bai", 0);
   congBang_ = tl.congBang;
   banTinh_.cacMay.clear();
   if (!congBang_) banTinh_.cacMay = {&van.ghe[1], &van.ghe[2], &van.ghe[3]};
@@ -215,12 +237,8 @@ const BanTinhDanh& BanChoiTlmn::banTinhDanh(int) {
   b.vanThang = thongKe.vanThang;
   b.vanThua = thongKe.vanThua;
   // the remote settings may change between turns
-  const auto doc = [this](const char* key, std::int32_t macDinh) {
-    const auto it = cauHinh_.find(key);
-    return it == cauHinh_.end() ? macDinh : it->second;
-  };
-  b.config_game_moc_doi = doc("config_game_moc_doi", shell::RemoteConfig::config_game_moc_doi());
-  b.config_game_doi_bai = doc("config_game_doi_bai", shell::RemoteConfig::config_game_doi_bai());
+  b.config_game_moc_doi = mocDoi_ ? mocDoi_ : shell::RemoteConfig::config_game_moc_doi();
+  b.config_game_doi_bai = doiBai_ ? doiBai_ : shell::RemoteConfig::config_game_doi_bai();
   b.random = &random;
   return b;
 }
@@ -303,20 +321,22 @@ platform::Routine BanChoiTlmn::choiVan() {
   chiaBai();
   // The deal is laid out card by card after a game ended by play (1.82 s);
   // the instant wins are looked at once it is down.
-  co_await cho(coBaiNhat_ ? 3.0 : 0.1);
+  co_await platform::wait(coBaiNhat_ ? 3.0 : 0.1);
+  if (isPause) co_await choTiepTuc();
   if (const int thang = van.thangTrang(); thang >= 0) {
     thangTrang(thang);
     co_return;
   }
+  NuocDi n;  // kept from turn to turn, with its room
   while (true) {
-    co_await cho(doiDanh);
+    co_await platform::wait(doiDanh);
+    if (isPause) co_await choTiepTuc();
     KhoanNo no;
     const int g = van.chuyenLuot(suKien_, no);
     phatHet();
     if (no.co()) tra(no, TRAT);
     if (g < 0) co_return;
-    phat({SuKienTlmn::DEN_LUOT, g});
-    NuocDi n;
+    if (!nguoiXem.empty()) phat({SuKienTlmn::DEN_LUOT, g});
     co_await quyetDinh[g]->quyetDinh(*this, g, n);
     if (!van.apDung(n, suKien_)) {
       // A seat's move the rules refuse: it passes, or leads its lowest card.
@@ -326,7 +346,8 @@ platform::Routine BanChoiTlmn::choiVan() {
     }
     phatHet();
     if (n.loai == NuocDi::BO) continue;
-    co_await cho(DO_TRE_DANH_LA_BAI * static_cast<double>(n.bai.size()));
+    co_await platform::wait(DO_TRE_DANH_LA_BAI * static_cast<double>(n.bai.size()));
+    if (isPause) co_await choTiepTuc();
     const VanTlmn::SauKhiXuong sau = van.baiXuong(g, suKien_);
     if (sau.nhat) nhatVanTruoc = g;
     for (const SuKienTlmn& e : suKien_)
@@ -366,7 +387,7 @@ void BanChoiTlmn::apDungPhanXu(bool thangTrang) {
     thongKe.vanThang += static_cast<float>(px.vanThangCong);
     thongKe.vanThua += px.vanThuaCong;
   }
-  isKetThucVan = true;
+  danhDauKetThuc();
   dieuKhien.an();
   dieuKhien.hienDanhNhanh = false;
   phat({SuKienTlmn::KET_THUC, van.listHetBai.front()});

@@ -18,8 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,9 +78,17 @@ class DieuKhienTlmn {
 
   platform::Signal<NuocDi> quyetDinh;
   std::function<void()> khiDoi;  // the buttons or the selection changed
+  // Called as the buttons show, on the table's turn: the automatic player
+  // taps and presses here, at the same virtual time.
+  std::function<void()> khiHien;
+  // A press made while the buttons show but before the seat waits for it
+  // (from khiHien) is kept here for the seat to take.
+  std::optional<NuocDi> layNuoc();
 
  private:
+  bool gui(NuocDi n);
   void capNhat();
+  std::optional<NuocDi> nuocCho_;
   BanChoiTlmn& ban_;
   DanhSachBC truoc_, moi_;
 };
@@ -128,8 +136,6 @@ class BanChoiTlmn : public table::KhungBan {
   void thongBao(const std::string& text, double giay) override;
 
   void capNhatTienCuoc(std::int32_t bet);
-  // The wait of a computer seat's thinking (inside its decision).
-  platform::Routine choNghi() { return cho(nghiDanh); }
   void danhNhanh();
   // What the strategy reads for seat ghe, filled again for every decision.
   const BanTinhDanh& banTinhDanh(int ghe);
@@ -147,7 +153,8 @@ class BanChoiTlmn : public table::KhungBan {
   void tienMayVanMoi();
   std::vector<SuKienTlmn> suKien_;
   BanTinhDanh banTinh_;
-  std::map<std::string, std::int32_t> cauHinh_;  // this game's remote settings (table::ThietLap)
+  // This game's remote settings from its setup (table::ThietLap); 0: the live ones.
+  std::int32_t mocDoi_ = 0, doiBai_ = 0;
   bool congBang_ = false;
   int caiCoDinh_ = -1;                       // this game's leader and fixed hands
   std::array<std::string, 4> baiCoDinh_;

@@ -7,24 +7,12 @@
 
 namespace tlmn {
 
-NguoiChoiTuDong::~NguoiChoiTuDong() {
-  if (lich_) lich_->cancelAll(this);
-}
-
 platform::Routine NguoiChoiTuDong::quyetDinh(BanChoiTlmn& ban, int ghe, NuocDi& nuoc) {
-  ban_ = &ban;
-  lich_ = &ban.lich;
-  // The taps come once the buttons show; the person's own wait takes them.
-  hen();
+  // The person's seat with its buttons; the taps come as they show.
+  DieuKhienTlmn& dk = ban.dieuKhien;
+  dk.khiHien = [this, &ban] { choi(ban); };
   co_await ban.nguoi.quyetDinh(ban, ghe, nuoc);
-  ban.lich.cancel(this, "choi");
-}
-
-void NguoiChoiTuDong::hen() {
-  // Looks again on the next frame while nothing could be pressed.
-  ban_->lich.invoke(this, "choi", 0, [this] {
-    if (!choi(*ban_) && ban_->dieuKhien.hienNut) hen();
-  });
+  dk.khiHien = nullptr;
 }
 
 bool NguoiChoiTuDong::choi(BanChoiTlmn& b) {

@@ -3,8 +3,7 @@
 // tests and the screenshot verb's demonstration games, the way a person does:
 // the buttons show, and it picks a play with the computer player's own
 // strategy on the person's hand and makes it by tapping cards (the selection
-// completion may join in) and pressing play or pass. Its taps come on the
-// next frame after the buttons show, at the same virtual time.
+// completion may join in) and pressing play or pass, as the buttons show.
 #include <cstdint>
 
 #include "platform/random.h"
@@ -15,7 +14,6 @@ namespace tlmn {
 class NguoiChoiTuDong : public GheQuyetDinhTlmn {
  public:
   explicit NguoiChoiTuDong(std::uint64_t seed = 1) : random(seed) {}
-  ~NguoiChoiTuDong() override;
 
   platform::Routine quyetDinh(BanChoiTlmn& ban, int ghe, NuocDi& nuoc) override;
 
@@ -30,10 +28,6 @@ class NguoiChoiTuDong : public GheQuyetDinhTlmn {
   // true when it pressed one.
   bool choi(BanChoiTlmn& ban);
 
- private:
-  void hen();
-  BanChoiTlmn* ban_ = nullptr;
-  platform::Scheduler* lich_ = nullptr;  // where its taps are booked
 };
 
 }  // namespace tlmn
