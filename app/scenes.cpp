@@ -1,11 +1,11 @@
 #include "app/scenes.h"
 
-#include "shell/rooms/canh.h"
+#include "rooms/canh.h"
 
 namespace app {
 
 void registerScenes(platform::ui::SceneManager& scenes) {
-  shell::dangKyCanh(scenes);
+  rooms::dangKyCanh(scenes);
 }
 
 void useEngineTexts(platform::Engine& engine) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ui/node.h"
-#include "shell/rooms/canh.h"
+#include "rooms/canh.h"
 
 #include "app/frontend.h"
 #include "app/verbs.h"
@@ -72,7 +72,7 @@ int screenshot(const std::string& scene, const std::string& out, const std::vect
       if (platform::ui::Node* n = f.scenes->current()->root().find(a.substr(4))) ok = nhanNutDau(*n);
       f.scenes->frame(1.0 / 60);
     } else if (a == "auto") {
-      ok = shell::batTuDong(*f.scenes->current());
+      ok = rooms::batTuDong(*f.scenes->current());
     } else {
       ok = false;
     }

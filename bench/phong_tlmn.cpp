@@ -18,8 +18,8 @@
 #include "platform/ui/art.h"
 #include "platform/ui/scene.h"
 #include "shell/hang_so.h"
-#include "shell/rooms/canh.h"
-#include "shell/rooms/phong_choi_tlmn.h"
+#include "rooms/canh.h"
+#include "rooms/phong_choi.h"
 
 namespace ui = platform::ui;
 
@@ -41,10 +41,10 @@ void BM_PhongTlmnMotKhung(benchmark::State& state) {
   ui::art::registerBuiltIns();
   platform::sdl::Renderer renderer(window->renderer(), fonts);
   ui::SceneManager scenes(*engine);
-  shell::dangKyCanh(scenes);
+  rooms::dangKyCanh(scenes);
   scenes.load(shell::HangSo::SCENE_TIEN_LEN);
   scenes.applyPending();
-  shell::batTuDong(*scenes.current());
+  rooms::batTuDong(*scenes.current());
   renderer.prepareAtlas();
   for (int i = 0; i < 120; ++i) scenes.frame(1.0 / 60);  // into the game
   std::size_t sprites = 0;
@@ -60,8 +60,8 @@ void BM_PhongTlmnMotKhung(benchmark::State& state) {
     capNhat += std::chrono::duration<double, std::milli>(t1 - t0).count();
     ve += std::chrono::duration<double, std::milli>(t2 - t1).count();
     state.PauseTiming();
-    auto* phong = scenes.current()->findBehaviour<shell::PhongChoiTlmn>();
-    if (phong && phong->ktVan->nutVanMoi->activeInHierarchy()) phong->ktVan->nutVanMoi->click();
+    auto* vanMoi = dynamic_cast<ui::Button*>(scenes.current()->root().find("nutVanMoi"));
+    if (vanMoi && vanMoi->activeInHierarchy()) vanMoi->click();
     state.ResumeTiming();
   }
   if (const char* shot = std::getenv("VN_BENCH_SHOT"))

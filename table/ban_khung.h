@@ -33,6 +33,9 @@ class BanChoi {
   virtual void datTienNguoiChoi(std::int64_t tien) = 0;  // the exit charge, a reward
   virtual std::int64_t tienThangCuoi() const = 0;  // the person's last winnings (the video pays them again)
   virtual void thongBao(const std::string& text, double giay) = 0;  // the table's toast
+  // The automatic player takes the person's seat, through the same taps and
+  // buttons (the screenshot verb's demonstration games).
+  virtual void tuDongNguoiChoi() = 0;
 };
 
 class KhungBan : public BanChoi {

@@ -192,7 +192,7 @@ void BanChoiTlmn::vanMoi() {
     for (int id = 0; id < 4; ++id) soCai.datTien(id, (*tl.tien)[id]);
   if (tl.thangVanTruoc >= 0 && tl.thangVanTruoc < 4) nhatVanTruoc = tl.thangVanTruoc;
   if (tl.thangVanTruoc == -2) nhatVanTruoc = -1;
-  if (tl.thongKe) thongKe = *tl.thongKe;
+  if (tl.thongKe) *thongKe = *tl.thongKe;
   mocDoi_ = tl.cauHinhSo("config_game_moc_doi", 0);
   doiBai_ = tl.cauHinhSo("config_game_doi_bai", 0);
   congBang_ = tl.congBang;
@@ -234,8 +234,8 @@ void BanChoiTlmn::danhNhanh() {
 const BanTinhDanh& BanChoiTlmn::banTinhDanh(int) {
   BanTinhDanh& b = banTinh_;
   b.mangCacBaiDaDanh = &van.mangCacBaiDaDanh;
-  b.vanThang = thongKe.vanThang;
-  b.vanThua = thongKe.vanThua;
+  b.vanThang = thongKe->vanThang;
+  b.vanThua = thongKe->vanThua;
   // the remote settings may change between turns
   b.config_game_moc_doi = mocDoi_ ? mocDoi_ : shell::RemoteConfig::config_game_moc_doi();
   b.config_game_doi_bai = doiBai_ ? doiBai_ : shell::RemoteConfig::config_game_doi_bai();
@@ -384,8 +384,8 @@ void BanChoiTlmn::apDungPhanXu(bool thangTrang) {
         thangTrang && px.hang[k.nhan] == HangVan::THANG_TRANG ? THANG_TRANG_TIEN : VE);
   tienThang = px.tienThang;
   if (!thangTrang) {  // an instant win changes neither weight
-    thongKe.vanThang += static_cast<float>(px.vanThangCong);
-    thongKe.vanThua += px.vanThuaCong;
+    thongKe->vanThang += static_cast<float>(px.vanThangCong);
+    thongKe->vanThua += px.vanThuaCong;
   }
   danhDauKetThuc();
   dieuKhien.an();

@@ -113,7 +113,8 @@ class BanChoiTlmn : public table::KhungBan {
   int nhatVanTruoc = -1;  // first out in the last game ended by play; kept across games
   std::int64_t tienThang = 0;  // the person's winnings of the last game
   PhanXu phanXuCuoi;           // the last settlement
-  table::ThongKeThang thongKe; // the win weights the computer players read
+  // The win weights the computer players read; a room shares them between its tables.
+  std::shared_ptr<table::ThongKeThang> thongKe = std::make_shared<table::ThongKeThang>();
   BoBai bobai;
   platform::Random random;     // the game's draws: leader, preset deal, refills, the computer player
 
@@ -140,6 +141,7 @@ class BanChoiTlmn : public table::KhungBan {
   // What the strategy reads for seat ghe, filled again for every decision.
   const BanTinhDanh& banTinhDanh(int ghe);
   void phat(const SuKienTlmn& e);
+  void tuDongNguoiChoi() override;
   std::function<void(const std::string&, double)> khiThongBao;  // the toast view
 
  private:
@@ -159,6 +161,7 @@ class BanChoiTlmn : public table::KhungBan {
   int caiCoDinh_ = -1;                       // this game's leader and fixed hands
   std::array<std::string, 4> baiCoDinh_;
   bool coBaiNhat_ = false;  // the deal of this game is laid out card by card
+  std::unique_ptr<GheQuyetDinhTlmn> tuDong_;  // the automatic player, once asked for
 };
 
 }  // namespace tlmn

@@ -79,4 +79,14 @@ bool NguoiChoiTuDong::choi(BanChoiTlmn& b) {
   return false;
 }
 
+void BanChoiTlmn::tuDongNguoiChoi() {
+  if (tuDong_) return;
+  auto tuDong = std::make_unique<NguoiChoiTuDong>(engine.nextSeed());
+  NguoiChoiTuDong& t = *tuDong;
+  tuDong_ = std::move(tuDong);
+  quyetDinh[0] = &t;
+  // the person's turn already showing: it plays now
+  if (dieuKhien.hienNut) t.choi(*this);
+}
+
 }  // namespace tlmn

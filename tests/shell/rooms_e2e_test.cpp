@@ -14,9 +14,9 @@
 #include "platform/ui/scene.h"
 #include "shell/ham_he_thong.h"
 #include "shell/hang_so.h"
-#include "shell/rooms/canh.h"
-#include "shell/rooms/phong_choi_tlmn.h"
-#include "shell/rooms/sanh_cho.h"
+#include "rooms/canh.h"
+#include "rooms/phong_choi.h"
+#include "shell/sanh/sanh_cho.h"
 
 namespace {
 

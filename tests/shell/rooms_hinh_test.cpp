@@ -13,9 +13,9 @@
 #include "platform/ui/atlas.h"
 #include "platform/ui/scene.h"
 #include "shell/hang_so.h"
-#include "shell/rooms/canh.h"
-#include "shell/rooms/hinh_phong.h"
-#include "shell/rooms/phong_choi_tlmn.h"
+#include "rooms/canh.h"
+#include "shell/sanh/hinh_phong.h"
+#include "rooms/phong_choi.h"
 #include "tienlen/bai_view.h"
 
 namespace {

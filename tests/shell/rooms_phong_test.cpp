@@ -10,8 +10,8 @@
 #include "platform/ui/scene.h"
 #include "shell/ham_he_thong.h"
 #include "shell/hang_so.h"
-#include "shell/rooms/canh.h"
-#include "shell/rooms/phong_choi_tlmn.h"
+#include "rooms/canh.h"
+#include "rooms/phong_choi.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "platform/ui/scene.h"
 #include "shell/ham_he_thong.h"
 #include "shell/hang_so.h"
-#include "shell/rooms/canh.h"
-#include "shell/rooms/sanh_cho.h"
+#include "rooms/canh.h"
+#include "shell/sanh/sanh_cho.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/random.h"
 #include "tienlen/console/the_bai_json.h"
-#include "tienlen/danh_sach_bai.h"
+#include "tienlen/chon_bai.h"
 #include "tienlen/ham_ve_mang.h"
 #include "tienlen/kiem_tra.h"
 #include "tienlen/tinh_danh.h"
@@ -57,8 +57,9 @@ json chon(const json& args) {
   khongChung(hand, "hand", table, "table");
   const TrangThaiDanh tt = kieuBan(args, "tableShape", table);
   const BaiTay bt = XepBo::xepBai(hand);
-  const KetQuaChon kq = DanhSachBaiNguoiChoi::chon(bt, hand, tapped, selected, table, tt);
-  return {{"selection", vietJson(kq.selection)}, {"playEnabled", kq.playEnabled}};
+  DanhSachBC chon, truoc;
+  ChonBai::chonVao(bt, hand, tapped, selected, table, tt, chon, truoc);
+  return {{"selection", vietJson(chon)}, {"playEnabled", ChonBai::choiDuoc(chon, table)}};
 }
 
 json khaNang(const json& args) {

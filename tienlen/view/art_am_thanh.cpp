@@ -1,4 +1,4 @@
-#include "tienlen/art_am_thanh.h"
+#include "tienlen/view/art_am_thanh.h"
 
 #include <algorithm>
 #include <cmath>

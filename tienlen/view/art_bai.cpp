@@ -1,6 +1,7 @@
-#include "tienlen/art_bai.h"
+#include "tienlen/view/art_bai.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -8,7 +9,6 @@
 
 #include "platform/ui/art.h"
 #include "platform/ui/atlas.h"
-#include "tienlen/bai_view.h"
 
 namespace tlmn {
 
@@ -329,14 +329,14 @@ void dangKyHinhBai() {
   if (a.has("thang-trang")) return;
   for (int so = 1; so <= 13; ++so)
     for (int chat = 0; chat < 4; ++chat) {
-      a.add(Bai::sName(so, chat), RONG_HINH_BAI, CAO_HINH_BAI,
+      a.add(sName(so, chat), RONG_HINH_BAI, CAO_HINH_BAI,
             [so, chat](Canvas& c) { matBai(c, so, chat); });
       a.add(TaoBai::kyHieuSo(so, chat), 40, 40, [so, chat](Canvas& c) {
         c.text(chuHang(so), 20, 20, chuHang(so).size() > 1 ? 28 : 34, mauChat(chat), true);
       });
     }
   for (int chat = 0; chat < 4; ++chat) {
-    a.add(Bai::tenChat(chat), 26, 26, [chat](Canvas& c) { chatNgang(c, chat); });
+    a.add(tenChatNgang(chat), 26, 26, [chat](Canvas& c) { chatNgang(c, chat); });
     a.add("card-" + TaoBai::tenChat(chat), 60, 60,
           [chat](Canvas& c) { c.drawSuit(chatVe(chat), 30, 30, 52, mauChat(chat)); });
     for (int so = 9; so <= 11; ++so)
@@ -359,6 +359,72 @@ void dangKyHinhBai() {
   a.add("hang-ba", 90, 110, [](Canvas& c) { huyChuong(c, rgb(0xb8733a), "3"); });
   a.add("hang-bet", 90, 110, [](Canvas& c) { huyChuong(c, rgb(0x5b5f66), "4"); });
   a.add("thang-trang", 90, 110, [](Canvas& c) { huyChuong(c, rgb(0xe2a72e), ""); });
+}
+
+// ---- the names of the pictures ----
+
+namespace {
+std::string tenHinh(int so, int chat) {
+  std::string hang;
+  if (so >= 1 && so <= 11) hang = std::to_string(so + 2);
+  else if (so == 12) hang = "1";
+  else if (so == 13) hang = "2";
+  static const char* CHAT[] = {"b", "t", "r", "c"};
+  return hang + (chat >= 0 && chat <= 3 ? CHAT[chat] : "");
+}
+}  // namespace
+
+std::string sName(int so, int chat) {
+  // The 52 names, made once: views are named on every deal.
+  static const auto ten = [] {
+    std::array<std::string, 52> t;
+    for (int i = 0; i < 52; ++i) t[i] = tenHinh(i / 4 + 1, i % 4);
+    return t;
+  }();
+  if (so >= 1 && so <= 13 && chat >= 0 && chat <= 3) return ten[(so - 1) * 4 + chat];
+  return tenHinh(so, chat);
+}
+
+std::string tenChatNgang(int chat) {
+  static const char* TEN[] = {"bich", "tep", "ro", "co"};
+  return std::string("card-") + (chat >= 0 && chat <= 3 ? TEN[chat] : "") + "-b";
+}
+
+const table::TenHinhBai& tenHinhBai() {
+  static const table::TenHinhBai t{&sName, &tenChatNgang, 8};  // the 10's index is two characters
+  return t;
+}
+
+std::string TaoBai::tenChat(int chat) {
+  static const char* TEN[] = {"bich", "tep", "ro", "co"};
+  return chat >= 0 && chat <= 3 ? TEN[chat] : "";
+}
+
+std::string TaoBai::chuSo(int so) {
+  static const char* CHU[] = {"3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2"};
+  return so >= 1 && so <= 13 ? CHU[so - 1] : "";
+}
+
+std::string TaoBai::mau(int chat) { return chat == 2 || chat == 3 ? "o" : "d"; }
+
+std::string TaoBai::chatNho(int chat) { return "card-" + tenChat(chat) + "-b"; }
+
+std::string TaoBai::kyHieuSo(int so, int chat) { return chuSo(so) + mau(chat); }
+
+std::string TaoBai::hinhGiua(int so, int chat) {
+  if (so >= 9 && so <= 11) return "card_" + chuSo(so) + "_" + mau(chat);
+  return "card-" + tenChat(chat);
+}
+
+void TaoBai::ghep(table::Bai& v) {
+  for (const char* ten : {"ChatNho", "So", "Giua"})
+    if (auto* cu = v.matNgua->find(ten)) v.matNgua->destroyChild(*cu);
+  auto& nho = v.matNgua->add<platform::ui::Sprite>("ChatNho", chatNho(v.chat));
+  nho.depth = 1;
+  auto& so = v.matNgua->add<platform::ui::Sprite>("So", kyHieuSo(v.so, v.chat));
+  so.depth = 2;
+  auto& giua = v.matNgua->add<platform::ui::Sprite>("Giua", hinhGiua(v.so, v.chat));
+  giua.depth = 3;
 }
 
 }  // namespace tlmn

@@ -1,4 +1,4 @@
-#include "shell/rooms/popup.h"
+#include "shell/sanh/popup.h"
 
 #include "platform/ui/art.h"
 

@@ -1,9 +1,8 @@
-#include "shell/rooms/hinh_phong.h"
+#include "shell/sanh/hinh_phong.h"
 
 #include "platform/ui/art.h"
 #include "platform/ui/atlas.h"
 #include "shell/hinh_shell.h"
-#include "tienlen/art_bai.h"
 
 namespace shell {
 
@@ -11,7 +10,6 @@ namespace ui = platform::ui;
 
 void dangKyHinhPhong() {
   dangKyHinh();
-  tlmn::dangKyHinhBai();
   ui::Atlas& a = ui::Atlas::instance();
   if (a.has("sanh_la_chan")) return;
   namespace art = platform::ui::art;

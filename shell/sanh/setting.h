@@ -6,6 +6,7 @@
 // and the language. Every toggle is stored at once; a language change
 // re-labels the panel (and every text of the scene) at once.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/engine.h"
@@ -27,9 +28,9 @@ class BangCaiDat : public platform::ui::Node {
   platform::ui::Sprite* Vn = nullptr;
   platform::ui::Sprite* En = nullptr;
   std::string ngonngu;
-  // A table's play and pass buttons, moved by the play-button toggle.
-  platform::ui::Node* btDanh = nullptr;
-  platform::ui::Node* btBo = nullptr;
+  // A table's play and pass buttons, moved by the play-button toggle (left
+  // play: true); the table's screen moves them.
+  std::function<void(bool trai)> khiDoiBenNut;
 
   void mo();
   virtual void onClickClose();

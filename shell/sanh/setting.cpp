@@ -1,12 +1,12 @@
-#include "shell/rooms/setting.h"
+#include "shell/sanh/setting.h"
 
 #include <algorithm>
 
 #include "platform/ui/art.h"
 #include "shell/ham_he_thong.h"
 #include "shell/hang_so.h"
-#include "shell/rooms/thong_bao.h"
-#include "shell/rooms/thong_tin.h"
+#include "shell/sanh/thong_bao.h"
+#include "shell/sanh/thong_tin.h"
 
 namespace shell {
 
@@ -120,7 +120,7 @@ void BangCaiDat::datViTriNut(ui::Node* danh, ui::Node* bo, bool trai) {
 }
 
 void BangCaiDat::playButtom(bool show) {
-  if (btDanh && btBo) datViTriNut(btDanh, btBo, show);
+  if (khiDoiBenNut) khiDoiBenNut(show);
 }
 
 void BangCaiDat::amThanh(bool show) {

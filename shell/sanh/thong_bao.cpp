@@ -1,4 +1,4 @@
-#include "shell/rooms/thong_bao.h"
+#include "shell/sanh/thong_bao.h"
 
 #include <algorithm>
 

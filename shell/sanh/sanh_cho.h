@@ -11,10 +11,10 @@
 #include "platform/ui/scene.h"
 #include "shell/chon_cuoc.h"
 #include "shell/remote_config.h"
-#include "shell/rooms/popup.h"
-#include "shell/rooms/setting.h"
-#include "shell/rooms/thong_bao.h"
-#include "shell/rooms/thong_tin.h"
+#include "shell/sanh/popup.h"
+#include "shell/sanh/setting.h"
+#include "shell/sanh/thong_bao.h"
+#include "shell/sanh/thong_tin.h"
 
 namespace shell {
 

@@ -1,4 +1,4 @@
-#include "shell/rooms/thong_tin.h"
+#include "shell/sanh/thong_tin.h"
 
 #include "platform/ui/art.h"
 #include "shell/ham_ve_string.h"

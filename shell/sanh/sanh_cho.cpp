@@ -1,4 +1,4 @@
-#include "shell/rooms/sanh_cho.h"
+#include "shell/sanh/sanh_cho.h"
 
 #include <cmath>
 #include <ctime>
@@ -12,7 +12,7 @@
 #include "shell/hang_so.h"
 #include "shell/muc_cuoc.h"
 #include "shell/ngon_ngu.h"
-#include "shell/rooms/hinh_phong.h"
+#include "shell/sanh/hinh_phong.h"
 
 namespace shell {
 

@@ -1,0 +1,51 @@
+#include "rooms/canh.h"
+
+#include <memory>
+
+#include "rooms/phong_choi.h"
+#include "shell/hang_so.h"
+#include "shell/sanh/hinh_phong.h"
+#include "shell/sanh/sanh_cho.h"
+#include "tienlen/ban_choi_tlmn.h"
+#include "tienlen/view/art_bai.h"
+#include "tienlen/view/ban_view.h"
+
+namespace rooms {
+
+namespace {
+
+// The felt under every table.
+void nen(platform::ui::Scene& s) {
+  shell::dangKyHinhPhong();
+  auto& nen = s.root().add<platform::ui::Sprite>("Nen", "nen_phong");
+  nen.depth = -100;
+}
+
+// The Tiến lên table. The win weights its computer players read live as long
+// as the program (as long as the scene's factory): each table goes on from
+// the last one's.
+void dungTienLen(platform::ui::Scene& s, const std::shared_ptr<table::ThongKeThang>& thongKe) {
+  nen(s);
+  tlmn::dangKyHinhBai();
+  auto ban = std::make_unique<tlmn::BanChoiTlmn>(s.engine());
+  ban->thongKe = thongKe;
+  auto view = std::make_unique<tlmn::BanTlmnView>(*ban, s.root(), s.tweens());
+  s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "tlmn");
+}
+
+}  // namespace
+
+void dangKyCanh(platform::ui::SceneManager& scenes) {
+  scenes.add(shell::HangSo::SCENE_SANH_CHO, shell::SanhCho::dung);
+  scenes.add(shell::HangSo::SCENE_TIEN_LEN,
+             [thongKe = std::make_shared<table::ThongKeThang>()](platform::ui::Scene& s) { dungTienLen(s, thongKe); });
+}
+
+bool batTuDong(platform::ui::Scene& scene) {
+  auto* phong = scene.findBehaviour<PhongChoi>();
+  if (!phong) return false;
+  phong->ban().tuDongNguoiChoi();
+  return true;
+}
+
+}  // namespace rooms
