@@ -1,6 +1,7 @@
 #pragma once
 // A headless Tiến lên table on the virtual clock with fixed hands, the
-// person's seat played through its card taps and buttons.
+// person's seat played through its controls (the taps and buttons a view
+// passes in), the turn log and the ledger to state what happened.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,61 +11,47 @@
 
 #include "bai_chu.h"
 #include "platform/engine.h"
-#include "platform/ui/node.h"
 #include "tienlen/ban_choi_tlmn.h"
+#include "tienlen/nhat_ky_tlmn.h"
 
 namespace tlmn_test {
 
-// Every turn the table hands out: the seat and whether a play was on the table.
-struct LuotGhi {
-  int ghe;
-  bool danhMoi;  // the seat leads
-};
-
 struct Ban : ::testing::Test {
   std::unique_ptr<platform::Engine> engine = platform::makeHeadlessEngine(7);
-  platform::ui::Node root{"scene"};
   std::unique_ptr<tlmn::BanChoiTlmn> ban;
-  std::vector<LuotGhi> luot;  // turns, in order
+  std::unique_ptr<tlmn::NhatKyTlmn> nhatKy;
 
   platform::Scheduler& lich() { return engine->scheduler(); }
-  tlmn::ChoNgoi& ghe(int id) { return *ban->cacGhe[id]; }
+  const tlmn::GheTlmn& ghe(int id) const { return ban->van.ghe[id]; }
+  tlmn::DieuKhienTlmn& dk() { return ban->dieuKhien; }
 
   void SetUp() override {
-    tlmn::BanChoiTlmn::vanThang = 1.0f;
-    tlmn::BanChoiTlmn::vanThua = 1;
     engine->store().setInt("key_tien_cuoc", 100);
     engine->store().setString("key_tien_nguoi_choi_moi", "100000");
-    ban = std::make_unique<tlmn::BanChoiTlmn>(*engine, root);
-    ban->khiDenLuot = [this](tlmn::ChoNgoi& g) { luot.push_back({g.ID, ban->baiVuaDanh().empty()}); };
+    ban = std::make_unique<tlmn::BanChoiTlmn>(*engine);
+    nhatKy = std::make_unique<tlmn::NhatKyTlmn>(*ban);
   }
   void TearDown() override {
+    nhatKy.reset();
     ban.reset();
-    tlmn::BanChoiTlmn::vanThang = 1.0f;
-    tlmn::BanChoiTlmn::vanThua = 1;
   }
 
   // The next deal gives these hands (by seat ID) and this leader.
   void datBai(const std::string& h0, const std::string& h1, const std::string& h2, const std::string& h3,
               int cai) {
-    tlmn::BaiCoDinh b;
-    b.tay = {S(h0), S(h1), S(h2), S(h3)};
-    b.cai = cai;
-    ban->baiCoDinh = b;
+    ban->thietLap.baiCoDinh = {h0, h1, h2, h3};
+    ban->thietLap.nguoiDiDau = cai;
   }
 
-  // Runs frames at least every 0.01 s up to virtual time t (the turn driver
-  // works per frame).
-  void chay(double t) {
-    while (lich().now() < t) lich().advanceToNext(std::min(0.01, t - lich().now()));
-  }
+  // Runs the table from event to event up to virtual time t.
+  void chay(double t) { lich().runUntil(t); }
 
   // Runs the table until the person's buttons show or the game ends (bounded).
   bool denLuotNguoi(double toiDa = 120) {
     const double het = lich().now() + toiDa;
     while (lich().now() < het) {
-      if (ban->isKetThucVan) return false;
-      if (ban->btDanh->active && ban->nguoiDangDanh == &ban->nguoiChoi) return true;
+      if (ban->ketThuc()) return false;
+      if (dk().hienNut && ban->van.nguoiDangDanh == 0) return true;
       lich().advanceToNext(0.1);
     }
     ADD_FAILURE() << "the person's turn never came";
@@ -72,49 +59,54 @@ struct Ban : ::testing::Test {
   }
   void denHetVan(double toiDa = 300) {
     const double het = lich().now() + toiDa;
-    while (!ban->isKetThucVan && lich().now() < het) lich().advanceToNext(0.1);
-    ASSERT_TRUE(ban->isKetThucVan) << "the game never ended";
+    while (!ban->ketThuc() && lich().now() < het) lich().advanceToNext(0.1);
+    ASSERT_TRUE(ban->ketThuc()) << "the game never ended";
   }
 
-  // The person taps these cards one by one (after cancelling the selection)
+  // The person taps these cards one by one (after clearing the selection)
   // and presses play; the selection must then be exactly these cards.
   void danh(const std::string& cards) {
     ASSERT_TRUE(denLuotNguoi()) << "waiting to play " << cards;
-    auto& hang = *ban->nguoiChoi.dsBaiTay;
-    hang.onClickHuyTatCa();
+    dk().huyChon();
     const tlmn::DanhSachBC muon = S(cards);
     for (const tlmn::BC& c : muon) {
-      bool chon = false;
-      for (tlmn::Bai* v : hang.listChon) chon = chon || *v == c;
-      if (chon) continue;
-      tlmn::Bai* view = nullptr;
-      for (tlmn::Bai* v : hang.listBai)
-        if (*v == c) view = v;
-      ASSERT_NE(view, nullptr) << T({c}) << " is not in the person's hand row";
-      ASSERT_TRUE(view->nut->click());
+      if (std::find(dk().chon.begin(), dk().chon.end(), c) != dk().chon.end()) continue;
+      ASSERT_TRUE(dk().cham(c)) << T({c}) << " is not in the person's hand";
     }
-    ASSERT_EQ(T(hang.giaTriChon()), T(muon));
-    ASSERT_TRUE(ban->btDanh->enabled) << cards << " is not playable";
-    ASSERT_TRUE(ban->btDanh->click());
+    ASSERT_EQ(T(dk().chon), T(muon));
+    ASSERT_TRUE(dk().danhDuoc) << cards << " is not playable";
+    ASSERT_TRUE(dk().bamDanh());
   }
   void bo() {
     ASSERT_TRUE(denLuotNguoi()) << "waiting to pass";
-    ASSERT_TRUE(ban->btBo->active) << "no pass button";
-    ASSERT_TRUE(ban->btBo->click());
+    ASSERT_TRUE(dk().hienBo) << "no pass button";
+    ASSERT_TRUE(dk().bamBo());
   }
 
-  // Chip movements of the game of one kind, as "payer>receiver:amount".
-  std::vector<std::string> khoan(tlmn::KhoanTien::Loai loai) const {
+  // Payments of the game of one kind, as "payer>receiver:amount".
+  std::vector<std::string> khoan(tlmn::KieuTien loai) const {
     std::vector<std::string> v;
-    for (const auto& k : ban->cacKhoanTien)
+    for (const auto& k : ban->soCai.cacKhoan())
       if (k.loai == loai)
         v.push_back(std::to_string(k.tra) + ">" + std::to_string(k.nhan) + ":" + std::to_string(k.soTien));
     return v;
   }
-  std::vector<int> hetBai() const {
-    std::vector<int> v;
-    for (const auto* g : ban->listHetBai) v.push_back(g->ID);
+  std::vector<int> hetBai() const { return ban->van.listHetBai; }
+  // The turn log: every line as "seat: what", or one seat's.
+  std::vector<std::string> log(int g = -2) const { return nhatKy->dong(g); }
+  // The turns handed out, in order, as "seat lead" / "seat answer".
+  std::vector<std::string> luot() const {
+    std::vector<std::string> v;
+    for (const auto& d : nhatKy->nhatKy.dong)
+      if (d.viec == "luot" || d.viec == "luot theo")
+        v.push_back(std::to_string(d.ghe) + (d.viec == "luot" ? " lead" : " answer"));
     return v;
+  }
+  // The virtual time of the first log line of seat g saying what.
+  double luc(int g, const std::string& what) const {
+    for (const auto& d : nhatKy->nhatKy.dong)
+      if (d.ghe == g && d.viec == what) return d.luc;
+    return -1;
   }
 };
 

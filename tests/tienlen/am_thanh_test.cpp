@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tienlen/art_am_thanh.h"
+#include "tienlen/view/art_am_thanh.h"
 
 namespace {
 
