@@ -92,4 +92,26 @@ LuatBan::KiemTraTien LuatBan::kiemTraTien(std::int32_t cuoc, std::int64_t tien) 
   return {shell::MucCuoc::mucCuocMoi(tien), true};
 }
 
+int LuatBan::tiLeThang(float vanThang, std::int32_t vanThua) {
+  // w = vanThang truncated; kept in range so odd values cannot overflow.
+  const double thang = vanThang;
+  const std::int64_t w = !(thang > 0) ? 0 : thang >= 1e9 ? 1000000000 : static_cast<std::int64_t>(thang);
+  const std::int64_t mau = static_cast<std::int64_t>(vanThua) + w;
+  const std::int64_t r = mau > 0 ? (10 * w) / mau : 0;
+  return r > 10 ? 11 : static_cast<int>(r);  // above 10 (a negative vanThua) lowers nothing
+}
+
+int LuatBan::coHoiDoi(int rut, int tiLe) {
+  switch (tiLe) {
+    case 4: return rut - 1;
+    case 5: return rut - 2;
+    case 6: return rut - 3;
+    case 7: return rut - 4;
+    case 8: return rut - 5;
+    case 9:
+    case 10: return rut - 6;
+    default: return rut;
+  }
+}
+
 }  // namespace tlmn

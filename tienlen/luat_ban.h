@@ -57,6 +57,13 @@ struct LuatBan {
     bool thongBao = false;
   };
   static KiemTraTien kiemTraTien(std::int32_t cuoc, std::int64_t tien);
+
+  // The exchange chance: the decile of the person's win ratio,
+  // r = 10 w / (vanThua + w) with w = vanThang truncated (0 for a ratio
+  // that does not exist), and the draw lowered by it (4 → 1 lower, 5 → 2, 6
+  // → 3, 7 → 4, 8 → 5, 9 or 10 → 6): the smaller, the likelier an exchange.
+  static int tiLeThang(float vanThang, std::int32_t vanThua);
+  static int coHoiDoi(int rut, int tiLe);
 };
 
 }  // namespace tlmn

@@ -8,6 +8,7 @@
 #include "tienlen/bai_dep.h"
 #include "tienlen/bai_tay.h"
 #include "tienlen/bo_bai.h"
+#include "tienlen/console/ban_rules.h"
 #include "tienlen/console/seat_rules.h"
 #include "tienlen/console/table_rules.h"
 #include "tienlen/console/the_bai_json.h"
@@ -99,4 +100,5 @@ void registerTienLenRules(console::Registry& r) {
   r.add(g, "BoBai.lBai", lBai);
   registerTienLenSeatRules(r);
   registerTienLenTableRules(r);
+  registerTienLenBanRules(r);
 }
