@@ -26,7 +26,6 @@ void nen(platform::ui::Scene& s) {
 // the last one's.
 void dungTienLen(platform::ui::Scene& s, const std::shared_ptr<table::ThongKeThang>& thongKe) {
   nen(s);
-  tlmn::dangKyHinhBai();
   auto ban = std::make_unique<tlmn::BanChoiTlmn>(s.engine());
   ban->thongKe = thongKe;
   auto view = std::make_unique<tlmn::BanTlmnView>(*ban, s.root(), s.tweens());
@@ -36,6 +35,8 @@ void dungTienLen(platform::ui::Scene& s, const std::shared_ptr<table::ThongKeTha
 }  // namespace
 
 void dangKyCanh(platform::ui::SceneManager& scenes) {
+  // The games' card faces are pictures every scene may show (the lobby's tiles too).
+  tlmn::dangKyHinhBai();
   scenes.add(shell::HangSo::SCENE_SANH_CHO, shell::SanhCho::dung);
   scenes.add(shell::HangSo::SCENE_TIEN_LEN,
              [thongKe = std::make_shared<table::ThongKeThang>()](platform::ui::Scene& s) { dungTienLen(s, thongKe); });

@@ -45,6 +45,7 @@ struct HangSo {
   static constexpr const char* KEY_TIENG = "key_tieng";              // sound on
   static constexpr const char* KEY_PLAY_BUTTON = "key_play_button";  // 1: play button left, pass right
   static constexpr const char* KEY_GUI_BAI = "key_gui_bai";          // Phỏm: sending cards allowed
+  static constexpr const char* KEY_CONG_BANG = "key_choi_cong_bang";  // fair play (1), off by default
   static constexpr const char* KEY_NGON_NGU = "key_ngon_ngu";        // "English" or "Vietnamese"
   static constexpr const char* KEY_NGHI_NHANH = "key_nghi_nhanh";    // Chắn options
   static constexpr const char* KEY_GA = "key_ga";

@@ -195,7 +195,8 @@ void BanChoiTlmn::vanMoi() {
   if (tl.thongKe) *thongKe = *tl.thongKe;
   mocDoi_ = tl.cauHinhSo("config_game_moc_doi", 0);
   doiBai_ = tl.cauHinhSo("config_game_doi_bai", 0);
-  congBang_ = tl.congBang;
+  // fair play: set up so, or the person's setting (read for every new game)
+  congBang_ = tl.congBang || engine.store().getInt(shell::HangSo::KEY_CONG_BANG, 0) == 1;
   banTinh_.cacMay.clear();
   if (!congBang_) banTinh_.cacMay = {&van.ghe[1], &van.ghe[2], &van.ghe[3]};
 

@@ -137,6 +137,9 @@ Setting::Setting(std::string name, platform::Engine& engine, bool sanhCho, Thong
   chbPlaybutton = &themO("chbPlaybutton", {-190, 36});
   chbGuiBai->callBack.add([this](bool bat) { guibai(bat); });
   chbGuiBai->addInfo(HangSo::KEY_GUI_BAI, engine_.text().get("Poupup_GuiBai"), 1);
+  chbCongBang = &themO("chbCongBang", {210, 36});
+  chbCongBang->callBack.add([this](bool bat) { guibai(bat); });
+  chbCongBang->addInfo(HangSo::KEY_CONG_BANG, engine_.text().get("CaiDat_CongBang"), 0);
 
   auto& chu = noiDung_->add<ui::Label>("chuAvata", "", 26);
   chu.setKey("CaiDat_Avata");
@@ -159,6 +162,7 @@ Setting::Setting(std::string name, platform::Engine& engine, bool sanhCho, Thong
 void Setting::showNgonNgu() {
   BangCaiDat::showNgonNgu();
   if (chbGuiBai) chbGuiBai->updateText(engine_.text().get("Poupup_GuiBai"));
+  if (chbCongBang) chbCongBang->updateText(engine_.text().get("CaiDat_CongBang"));
 }
 
 void Setting::onClickClose() {

@@ -54,6 +54,7 @@ class Setting : public BangCaiDat {
   Setting(std::string name, platform::Engine& engine, bool isSanhCho, ThongTin* thongtin = nullptr);
 
   CheckBox* chbGuiBai = nullptr;
+  CheckBox* chbCongBang = nullptr;  // fair play, for the next game
   bool isSanhCho;
   ThongTin* thongtin;
 
