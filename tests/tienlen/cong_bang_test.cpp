@@ -45,7 +45,6 @@ Xem choi(bool congBang, bool quaCaiDat) {
   NguoiChoiTuDong tuDong;
   ban.quyetDinh[0] = &tuDong;
   Xem xem(ban);
-  ban.batDau();
   for (std::uint64_t s = 1; s <= 400; ++s) {
     xem.seed = s;
     ban.thietLap.seed = s;
@@ -53,7 +52,10 @@ Xem choi(bool congBang, bool quaCaiDat) {
     ban.thietLap.tien = std::array<std::int64_t, 4>{1000000, 1000000, 1000000, 1000000};
     ban.thietLap.thongKe = table::ThongKeThang{20.0f, 1};  // the person doing well: exchanges likely
     ban.thietLap.congBang = congBang;
-    ban.vanMoi();
+    if (s == 1)
+      ban.batDau();
+    else
+      ban.vanMoi();
     while (!ban.ketThuc()) engine->scheduler().advanceToNext(10.0);
   }
   ban.nguoiXem.clear();
