@@ -1,10 +1,16 @@
 #pragma once
 // Each seat decides through one interface: a computer seat (its strategy and
 // its thinking time), the person (waits for the buttons), the automatic
-// player (plays the person's seat through the same taps and buttons). The
-// game routine awaits the decision:
+// player (plays the person's seat through the same taps and buttons). A seat
+// that can decide at once says so, with the time it takes to show the move;
+// else the game routine awaits its decision:
 //
-//   co_await ghe.quyetDinh(*this, id, nuoc);   // nuoc is filled when it returns
+//   double giay = 0;
+//   if (ghe.quyetDinhNgay(*this, id, nuoc, giay)) {
+//     if (giay > 0) co_await platform::wait(giay);
+//   } else {
+//     co_await ghe.quyetDinh(*this, id, nuoc);   // nuoc is filled when it returns
+//   }
 #include "platform/routine.h"
 
 namespace table {
@@ -16,6 +22,9 @@ class GheQuyetDinh {
   // Fills nuoc with the move of seat ghe at the table. Everything it needs of
   // the table lives as long as the table; the routine is stopped with the game.
   virtual platform::Routine quyetDinh(Ban& ban, int ghe, Nuoc& nuoc) = 0;
+  // Decides now when the seat can: fills nuoc and the virtual seconds it
+  // takes (its thinking), true; false when the decision must be waited for.
+  virtual bool quyetDinhNgay(Ban& /*ban*/, int /*ghe*/, Nuoc& /*nuoc*/, double& /*giay*/) { return false; }
 };
 
 // The views of a game: observers of its events, absent in a headless game.

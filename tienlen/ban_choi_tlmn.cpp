@@ -29,21 +29,24 @@ NuocDi MayTlmn::chon(BanChoiTlmn& ban, int id) {
   const bool laNguoi = v.nguoiDanhTruoc == 0;
   DsBai cards = TinhDanh::Danh(ban.banTinhDanh(id), may, v.baiVuaDanh, v.trangThaiVuaDanh, h, laNguoi, truoc,
                                ban.TienCuoc, v.soBaiConLaiNhoNhat());
+  // (The strategy hands back only plays the rules take from cards the seat
+  // holds; the table's state checks every move again, and one it refuses is
+  // logged and becomes a pass, or the lowest card on a lead.)
   SapXep::SapXepTuNhoDenTo(cards);
-  // A play the rules refuse, or with a card the seat does not hold, is not
-  // laid down: the seat passes (or, leading, plays its lowest card).
-  if (!cards.empty() && (!v.danhGia(cards).hopLe() || !LuatBan::trongTay(cards, may.lBaiTrenTay))) {
-    platform::log::error(std::string("tienlen: ") + TEN_GHE[id] +
-                         " chose a play the rules refuse: " + vietDanhSachBai(cards));
-    cards.clear();
-  }
   if (cards.empty() && v.baiVuaDanh.empty() && may.soBai() > 0) cards = {may.lBaiTrenTay.front()};
   return cards.empty() ? NuocDi::bo() : NuocDi::danh(std::move(cards));
 }
 
-platform::Routine MayTlmn::quyetDinh(BanChoiTlmn& ban, int id, NuocDi& nuoc) {
+bool MayTlmn::quyetDinhNgay(BanChoiTlmn& ban, int id, NuocDi& nuoc, double& giay) {
   nuoc = chon(ban, id);
-  co_await platform::wait(ban.nghiDanh);
+  giay = ban.nghiDanh;
+  return true;
+}
+
+platform::Routine MayTlmn::quyetDinh(BanChoiTlmn& ban, int id, NuocDi& nuoc) {
+  double giay = 0;
+  quyetDinhNgay(ban, id, nuoc, giay);
+  co_await platform::wait(giay);
   if (ban.isPause) co_await ban.choTiepTuc();
 }
 
@@ -76,8 +79,8 @@ void DieuKhienTlmn::capNhat() {
 }
 
 bool DieuKhienTlmn::bamDanh() {
-  if (!hienNut || !danhDuoc) return false;
-  if (!ban_.van.danhGia(chon).hopLe()) {
+  if (!hienNut) return false;
+  if (!danhDuoc) {  // the selection does not play: the person is told to choose again
     SuKienTlmn e{SuKienTlmn::THONG_BAO};
     e.kieu = TB_CHON_CAY_DANH;
     ban_.phat(e);
@@ -133,15 +136,20 @@ void DieuKhienTlmn::vanMoi() {
   if (khiDoi) khiDoi();
 }
 
-platform::Routine NguoiChoiTlmn::quyetDinh(BanChoiTlmn& ban, int, NuocDi& nuoc) {
+bool NguoiChoiTlmn::quyetDinhNgay(BanChoiTlmn& ban, int, NuocDi& nuoc, double& giay) {
   DieuKhienTlmn& dk = ban.dieuKhien;
   dk.hien();
   if (dk.khiHien) dk.khiHien();
-  if (std::optional<NuocDi> daBam = dk.layNuoc()) {
-    nuoc = std::move(*daBam);
-    co_return;
-  }
-  NuocDi n = co_await dk.quyetDinh.wait();
+  std::optional<NuocDi> daBam = dk.layNuoc();
+  if (!daBam) return false;  // the buttons stay: quyetDinh waits for them
+  nuoc = std::move(*daBam);
+  giay = 0;
+  return true;
+}
+
+platform::Routine NguoiChoiTlmn::quyetDinh(BanChoiTlmn& ban, int, NuocDi& nuoc) {
+  // The buttons show already (quyetDinhNgay); their press wakes this.
+  NuocDi n = co_await ban.dieuKhien.quyetDinh.wait();
   nuoc = std::move(n);
 }
 
@@ -244,16 +252,6 @@ const BanTinhDanh& BanChoiTlmn::banTinhDanh(int) {
   return b;
 }
 
-void BanChoiTlmn::phat(const SuKienTlmn& e) {
-  for (NguoiXemTlmn* x : nguoiXem) x->xem(e);
-}
-
-void BanChoiTlmn::phatHet() {
-  if (!nguoiXem.empty())
-    for (const SuKienTlmn& e : suKien_) phat(e);
-  suKien_.clear();
-}
-
 void BanChoiTlmn::tra(const KhoanNo& no, KieuTien kieu) {
   const table::KhoanTien& k = soCai.tra(no.tra, no.nhan, no.soTien, kieu, thoiGianVan());
   if (nguoiXem.empty()) return;
@@ -338,10 +336,17 @@ platform::Routine BanChoiTlmn::choiVan() {
     if (no.co()) tra(no, TRAT);
     if (g < 0) co_return;
     if (!nguoiXem.empty()) phat({SuKienTlmn::DEN_LUOT, g});
-    co_await quyetDinh[g]->quyetDinh(*this, g, n);
+    double nghi = 0;
+    if (quyetDinh[g]->quyetDinhNgay(*this, g, n, nghi)) {
+      if (nghi > 0) co_await platform::wait(nghi);
+    } else {
+      co_await quyetDinh[g]->quyetDinh(*this, g, n);
+    }
+    if (isPause) co_await choTiepTuc();
     if (!van.apDung(n, suKien_)) {
       // A seat's move the rules refuse: it passes, or leads its lowest card.
-      platform::log::error(std::string("tienlen: ") + TEN_GHE[g] + " made a move the rules refuse");
+      platform::log::error(std::string("tienlen: ") + TEN_GHE[g] + " made a move the rules refuse: " +
+                           (n.loai == NuocDi::DANH ? vietDanhSachBai(n.bai) : std::string("a pass on a lead")));
       n = van.coTheBo() || van.ghe[g].soBai() == 0 ? NuocDi::bo() : NuocDi::danh({van.ghe[g].lBaiTrenTay.front()});
       if (!van.apDung(n, suKien_)) co_return;
     }

@@ -44,6 +44,7 @@ using NguoiXemTlmn = table::NguoiXem<SuKienTlmn>;
 class MayTlmn : public GheQuyetDinhTlmn {
  public:
   platform::Routine quyetDinh(BanChoiTlmn& ban, int ghe, NuocDi& nuoc) override;
+  bool quyetDinhNgay(BanChoiTlmn& ban, int ghe, NuocDi& nuoc, double& giay) override;
   // The play the strategy picks for seat ghe now, checked against the rules:
   // a refused play (logged) passes, a lead is never passed.
   static NuocDi chon(BanChoiTlmn& ban, int ghe);
@@ -93,10 +94,12 @@ class DieuKhienTlmn {
   DanhSachBC truoc_, moi_;
 };
 
-// The person's seat: shows the buttons and waits for a press.
+// The person's seat: shows the buttons and waits for a press (at once when
+// one came as they showed: the automatic player's).
 class NguoiChoiTlmn : public GheQuyetDinhTlmn {
  public:
   platform::Routine quyetDinh(BanChoiTlmn& ban, int ghe, NuocDi& nuoc) override;
+  bool quyetDinhNgay(BanChoiTlmn& ban, int ghe, NuocDi& nuoc, double& giay) override;
 };
 
 class BanChoiTlmn : public table::KhungBan {
@@ -140,7 +143,9 @@ class BanChoiTlmn : public table::KhungBan {
   void danhNhanh();
   // What the strategy reads for seat ghe, filled again for every decision.
   const BanTinhDanh& banTinhDanh(int ghe);
-  void phat(const SuKienTlmn& e);
+  void phat(const SuKienTlmn& e) {
+    for (NguoiXemTlmn* x : nguoiXem) x->xem(e);
+  }
   void tuDongNguoiChoi() override;
   std::function<void(const std::string&, double)> khiThongBao;  // the toast view
 
@@ -151,7 +156,12 @@ class BanChoiTlmn : public table::KhungBan {
   void thangTrang(int g);
   void apDungPhanXu(bool thangTrang);
   void tra(const KhoanNo& no, KieuTien kieu);
-  void phatHet();  // the events the state gave, to the views
+  // The events the state gave, to the views (none headless).
+  void phatHet() {
+    if (!nguoiXem.empty())
+      for (const SuKienTlmn& e : suKien_) phat(e);
+    suKien_.clear();
+  }
   void tienMayVanMoi();
   std::vector<SuKienTlmn> suKien_;
   BanTinhDanh banTinh_;

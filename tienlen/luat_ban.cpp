@@ -1,5 +1,7 @@
 #include "tienlen/luat_ban.h"
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "shell/muc_cuoc.h"
 #include "tienlen/ket_thuc_van_tlmn.h"
@@ -20,33 +22,6 @@ int LuatBan::diemTrat(int diem, int iKieuTrat) {
     default:
       return diem;
   }
-}
-
-int LuatBan::timNguoiHuongSai(int tu, const std::array<GheLuot, 4>& ghe, bool& khongAi) {
-  int g = tu;
-  for (int k = 0; k < 3; ++k) {
-    g = (g + 1) % 4;
-    if (ghe[g].soBai > 0 && !ghe[g].isCong) return g;
-  }
-  khongAi = true;
-  return g;
-}
-
-LuatBan::LuotTiep LuatBan::nguoiDanhTiep(int current, int truoc, const std::array<GheLuot, 4>& ghe) {
-  LuotTiep kq;
-  int g = current;
-  for (int k = 0; k < 3; ++k) {
-    g = (g + 1) % 4;
-    const GheLuot& x = ghe[g];
-    if (x.soBai == 0 || x.isCong || (x.isBoLuot && !x.boThong4)) continue;
-    kq.nguoiDangDanh = g;
-    kq.luotMoi = truoc >= 0 && g == truoc;
-    return kq;
-  }
-  kq.nguoiDangDanh = current;
-  if (truoc >= 0 && ghe[truoc].soBai == 0) kq.nguoiDangDanh = timNguoiHuongSai(truoc, ghe, kq.khongAi);
-  kq.luotMoi = true;
-  return kq;
 }
 
 bool LuatBan::isBoThong4(const BaiTay& b, const DanhSachBC& table, int bo) {
@@ -73,7 +48,10 @@ int oBai(const BC& c) {
 
 bool LuatBan::trongTay(const DanhSachBC& cards, const DanhSachBC& tay) {
   // A hand holds each of its cards once (dealt from one deck), so every card
-  // of the play must be in it and be played once.
+  // of the play must be in it and be played once. A single (most plays) is
+  // looked up; larger plays go through the hand's set of cards.
+  if (cards.size() == 1)
+    return oBai(cards[0]) >= 0 && std::find(tay.begin(), tay.end(), cards[0]) != tay.end();
   std::uint64_t coTrongTay = 0, daDanh = 0;  // bit oBai(c): the card c
   for (const BC& c : tay)
     if (const int o = oBai(c); o >= 0) coTrongTay |= std::uint64_t{1} << o;

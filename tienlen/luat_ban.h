@@ -35,9 +35,42 @@ struct LuatBan {
   // cards, is not cóng and has not passed (or may come back). Reaching the
   // last player starts a new round; when nobody can play, the lead goes to
   // the seat after the last player that holds cards, or stays with current.
-  static LuotTiep nguoiDanhTiep(int current, int nguoiDanhTruoc, const std::array<GheLuot, 4>& ghe);
-  // The seat after tu that holds cards and is not cóng (inherits a lead).
-  static int timNguoiHuongSai(int tu, const std::array<GheLuot, 4>& ghe, bool& khongAi);
+  static LuotTiep nguoiDanhTiep(int current, int nguoiDanhTruoc, const std::array<GheLuot, 4>& ghe) {
+    return nguoiDanhTiep(
+        current, nguoiDanhTruoc,
+        [&ghe](int g) {
+          const GheLuot& x = ghe[g];
+          return x.soBai == 0 || x.isCong || (x.isBoLuot && !x.boThong4);
+        },
+        [&ghe](int g) { return ghe[g].soBai > 0 && !ghe[g].isCong; }, [&ghe](int g) { return ghe[g].soBai == 0; });
+  }
+  // The same on any seats: boQua(g) the seat is passed over this turn,
+  // conChoi(g) it holds cards and is not cóng, hetBai(g) it holds none.
+  template <class BoQua, class ConChoi, class HetBai>
+  static LuotTiep nguoiDanhTiep(int current, int truoc, BoQua boQua, ConChoi conChoi, HetBai hetBai) {
+    LuotTiep kq;
+    int g = current;
+    for (int k = 0; k < 3; ++k) {
+      g = (g + 1) % 4;
+      if (boQua(g)) continue;
+      kq.nguoiDangDanh = g;
+      kq.luotMoi = truoc >= 0 && g == truoc;
+      return kq;
+    }
+    kq.nguoiDangDanh = current;
+    if (truoc >= 0 && hetBai(truoc)) {
+      // the lead goes to the seat after the one that went out
+      g = truoc;
+      kq.khongAi = true;
+      for (int k = 0; k < 3 && kq.khongAi; ++k) {
+        g = (g + 1) % 4;
+        if (conChoi(g)) kq.khongAi = false;
+      }
+      kq.nguoiDangDanh = g;
+    }
+    kq.luotMoi = true;
+    return kq;
+  }
 
   // A passed seat holding four consecutive pairs comes back to chop a four
   // of a kind, three or four consecutive pairs, or a single or pair of 2s.

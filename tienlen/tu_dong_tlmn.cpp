@@ -7,12 +7,18 @@
 
 namespace tlmn {
 
-platform::Routine NguoiChoiTuDong::quyetDinh(BanChoiTlmn& ban, int ghe, NuocDi& nuoc) {
+bool NguoiChoiTuDong::quyetDinhNgay(BanChoiTlmn& ban, int ghe, NuocDi& nuoc, double& giay) {
   // The person's seat with its buttons; the taps come as they show.
   DieuKhienTlmn& dk = ban.dieuKhien;
   dk.khiHien = [this, &ban] { choi(ban); };
-  co_await ban.nguoi.quyetDinh(ban, ghe, nuoc);
+  const bool daBam = ban.nguoi.quyetDinhNgay(ban, ghe, nuoc, giay);
   dk.khiHien = nullptr;
+  return daBam;
+}
+
+platform::Routine NguoiChoiTuDong::quyetDinh(BanChoiTlmn& ban, int ghe, NuocDi& nuoc) {
+  // Nothing could be pressed as the buttons showed: the person's own wait.
+  co_await ban.nguoi.quyetDinh(ban, ghe, nuoc);
 }
 
 bool NguoiChoiTuDong::choi(BanChoiTlmn& b) {

@@ -16,6 +16,7 @@ class NguoiChoiTuDong : public GheQuyetDinhTlmn {
   explicit NguoiChoiTuDong(std::uint64_t seed = 1) : random(seed) {}
 
   platform::Routine quyetDinh(BanChoiTlmn& ban, int ghe, NuocDi& nuoc) override;
+  bool quyetDinhNgay(BanChoiTlmn& ban, int ghe, NuocDi& nuoc, double& giay) override;
 
   platform::Random random;
   std::int64_t soLanDanh = 0;  // plays pressed

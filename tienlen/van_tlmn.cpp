@@ -79,12 +79,13 @@ int VanTlmn::chuyenLuot(std::vector<SuKienTlmn>& out, KhoanNo& no) {
     nguoiDangDanh = cai;
     return nguoiDangDanh;
   }
-  std::array<LuatBan::GheLuot, 4> g;
-  for (int i = 0; i < 4; ++i) {
-    const GheTlmn& x = ghe[i];
-    g[i] = {x.soBai(), x.isBoLuot, x.isCong, x.isBoLuot && x.soBai() > 0 && !x.isCong && isBoThong4(i)};
-  }
-  const LuatBan::LuotTiep t = LuatBan::nguoiDanhTiep(nguoiDangDanh, nguoiDanhTruoc, g);
+  const LuatBan::LuotTiep t = LuatBan::nguoiDanhTiep(
+      nguoiDangDanh, nguoiDanhTruoc,
+      [this](int i) {
+        const GheTlmn& x = ghe[i];
+        return x.soBai() == 0 || x.isCong || (x.isBoLuot && !isBoThong4(i));
+      },
+      [this](int i) { return ghe[i].soBai() > 0 && !ghe[i].isCong; }, [this](int i) { return ghe[i].soBai() == 0; });
   if (t.khongAi) platform::log::error("thoat khoi while");
   nguoiDangDanh = t.nguoiDangDanh;
   if (t.luotMoi) {
@@ -162,13 +163,15 @@ int VanTlmn::soNguoiKhongDanh() const {
 }
 
 int VanTlmn::soBaiConLaiNhoNhat() const {
-  std::array<int, 4> n;
-  std::array<bool, 4> bo;
-  for (int i = 0; i < 4; ++i) {
-    n[i] = ghe[i].soBai();
-    bo[i] = ghe[i].isBoLuot;
+  // LuatBan::soBaiConLaiNhoNhat on the seats as they are (it runs every turn).
+  int m = 13;
+  const int h = ghe[0].soBai();
+  if (!ghe[0].isBoLuot && h >= 1 && h <= 12) m = h;
+  for (int id = 1; id < 4; ++id) {
+    const int n = ghe[id].soBai();
+    if (!ghe[id].isBoLuot && n >= 1 && n < m) m = n;
   }
-  return LuatBan::soBaiConLaiNhoNhat(n, bo);
+  return m;
 }
 
 void VanTlmn::kiemTraCong(std::vector<SuKienTlmn>& out, bool& ketThucNgay) {
