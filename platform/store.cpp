@@ -248,17 +248,16 @@ struct SqliteStore::Db {
     if (d || badFile) return d;
     std::error_code ec;
     if (!fs::exists(path, ec)) return nullptr;
-    const std::string firstWhy = why;
+    const std::string firstWhy = why;  // why it cannot be written, or opened at all
     int code = 0;
     d = open(path, How::ReadOnly, why, badFile, &code);
-    if (d || badFile) return d;
-    const auto walSize = fs::file_size(path + "-wal", ec);
-    if ((ec || walSize == 0) && code != SQLITE_BUSY && code != SQLITE_LOCKED) {
-      d = open(path, How::Unchanging, why, badFile);
-      if (d || badFile) return d;
+    if (!d && !badFile) {
+      const auto walSize = fs::file_size(path + "-wal", ec);
+      if ((ec || walSize == 0) && code != SQLITE_BUSY && code != SQLITE_LOCKED)
+        d = open(path, How::Unchanging, why, badFile);
     }
-    why = firstWhy;
-    return nullptr;
+    if (!badFile) why = firstWhy;
+    return d;
   }
 };
 
