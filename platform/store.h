@@ -19,7 +19,8 @@ class Store {
 
   virtual std::int64_t getInt(std::string_view key, std::int64_t def = 0) = 0;
   virtual std::string getString(std::string_view key, std::string_view def = {}) = 0;
-  // Writes return false (with a log line) when the write could not be kept.
+  // Writes return false when the write could not be kept (the value is still
+  // held for the run; the first failure is logged).
   virtual bool setInt(std::string_view key, std::int64_t value) = 0;
   virtual bool setString(std::string_view key, std::string_view value) = 0;
   virtual bool hasKey(std::string_view key) = 0;
