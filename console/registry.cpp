@@ -3,7 +3,37 @@
 namespace console {
 
 void Registry::add(const std::string& game, const std::string& fn, RuleFn f) {
-  fns_[game][fn] = std::move(f);
+  fns_[game][fn] = Entry{std::move(f), {}};
+}
+
+void Registry::add(const std::string& game, const std::string& fn, std::vector<std::string> takes, RuleFn f) {
+  fns_[game][fn] = Entry{std::move(f), std::move(takes)};
+}
+
+std::vector<std::string> Registry::functions(const std::string& game) const {
+  std::vector<std::string> out;
+  if (auto g = fns_.find(game); g != fns_.end())
+    for (const auto& [name, e] : g->second) out.push_back(name);
+  return out;
+}
+
+std::vector<std::string> Registry::takes(const std::string& game, const std::string& fn) const {
+  auto g = fns_.find(game);
+  if (g == fns_.end()) return {};
+  auto f = g->second.find(fn);
+  return f == g->second.end() ? std::vector<std::string>{} : f->second.takes;
+}
+
+void onlyArgs(const json& args, const std::vector<std::string>& names) {
+  for (auto it = args.begin(); it != args.end(); ++it) {
+    bool known = false;
+    for (const std::string& n : names) known = known || it.key() == n;
+    if (known) continue;
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    const std::string name = json(it.key()).dump(-1, ' ', false, json::error_handler_t::replace);
+    throw BadInput("unknown argument " + name + " (this function takes: " + list + ")");
+  }
 }
 
 bool Registry::has(const std::string& game, const std::string& fn) const {
@@ -30,7 +60,8 @@ json Registry::answer(const json& query) const {
       if (!query["args"].is_object()) return {{"error", "\"args\" must be an object"}};
       args = query["args"];
     }
-    return f->second(args);
+    if (!f->second.takes.empty()) onlyArgs(args, f->second.takes);
+    return f->second.f(args);
   } catch (const BadInput& e) {
     return {{"error", e.what()}};
   } catch (const json::exception& e) {
@@ -92,6 +123,8 @@ int argInt(const json& args, const char* name) {
 long long argInt64(const json& args, const char* name) {
   const json& v = arg(args, name);
   if (!v.is_number_integer()) throw BadInput(std::string("\"") + name + "\" must be an integer");
+  if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(INT64_MAX))
+    throw BadInput(std::string("\"") + name + "\" is out of range (at most 9223372036854775807)");
   return v.get<long long>();
 }
 

@@ -172,7 +172,9 @@ void cauHoi(const std::uint8_t* data, std::size_t size) {
   if (byte() % 3) args["isLoaiCaQue"] = byte() % 2 == 0;
   args["seed"] = static_cast<long long>(byte()) * 7919 - 1000;
   if (byte() % 8 == 0) args["hand"] = args["hand"].dump();  // a text, not a list
-  const json q = {{"game", "phom"}, {"fn", FN[data[0] % SO_FN]}, {"args", args}};
+  const char* fn = FN[data[0] % SO_FN];
+  const json q = {
+      {"game", "phom"}, {"fn", fn}, {"args", fuzz::chiNhan(soDangKy(), "phom", fn, args, byte() % 16 == 0)}};
   const json a = hoi(q.dump());
   // A split that is answered lists every hand card once.
   if (a.contains("que") && a.contains("hand") && args["hand"].is_array() &&

@@ -119,7 +119,10 @@ void cauHoi(const std::uint8_t* data, std::size_t size) {
   args["listHetBai"] = ghe;
   args["list"] = ghe;
   args["nguoiChan"] = byte() % 5;
-  const json q = {{"game", "samloc"}, {"fn", FN[data[0] % SO_FN]}, {"args", args}};
+  const char* fn = FN[data[0] % SO_FN];
+  const json q = {{"game", "samloc"},
+                  {"fn", fn},
+                  {"args", fuzz::chiNhan(soDangKy(), "samloc", fn, args, byte() % 16 == 0)}};
   const json a = hoi(q.dump());
   // A payout that is answered balances: the receivers get what the payers owe.
   if (a.contains("seats")) {

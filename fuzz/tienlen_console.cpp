@@ -89,7 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     args["text"] = text;
     args["seed"] = size;
     args["iSoBai"] = static_cast<int>(len * 4);
-    json q = {{"game", "tienlen"}, {"fn", FN[size > 0 ? data[0] % 7 : 0]}, {"args", args}};
+    const char* fn = FN[size > 0 ? data[0] % 7 : 0];
+    const bool tatCa = i < size && data[i] % 16 == 0;
+    json q = {{"game", "tienlen"}, {"fn", fn}, {"args", fuzz::chiNhan(soDangKy(), "tienlen", fn, args, tatCa)}};
     dongPhaiLaJson(q.dump());
   } else {
     cacLuat(data, size);

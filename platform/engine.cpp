@@ -34,6 +34,7 @@ Engine::~Engine() = default;
 
 void Engine::frame(double realDt) {
   web_->poll();
+  remote_.poll();
   scheduler_.frame(realDt);
 }
 

@@ -70,8 +70,8 @@ class Engine {
   // a fixed sequence from the engine's seed, so runs replay.
   std::uint64_t nextSeed() { return seeds_.next(); }
 
-  // One frame of the app: web results are delivered, then the scheduler
-  // advances by realDt.
+  // One frame of the app: web results and a finished remote settings file
+  // read are delivered, then the scheduler advances by realDt.
   void frame(double realDt);
 
   void setAudio(std::unique_ptr<Audio> audio);  // keeps the volume

@@ -57,15 +57,35 @@ bool CaiDatTrienKhai::laDiaChiWeb(std::string_view url) {
   return true;
 }
 
+// A mail address in its plain form only: a local part of letters, digits and
+// . _ + - (no dot first, last or twice in a row) and a host of dot-separated
+// labels of letters, digits and - (not first or last), within the usual
+// lengths. Nothing else can reach the address line of a mail: no blanks or
+// controls, no %-escapes, no = or ? that would start other fields, no
+// direction marks or other non-ASCII letters that would disguise it.
 bool CaiDatTrienKhai::laDiaChiMail(std::string_view mail) {
+  constexpr std::size_t kToiDa = 254, kTenToiDa = 64, kNhanToiDa = 63;
+  if (mail.size() > kToiDa) return false;
   const auto at = mail.find('@');
-  if (at == std::string_view::npos || at == 0 || at + 1 >= mail.size()) return false;
-  if (mail.find('@', at + 1) != std::string_view::npos) return false;
-  for (char c : mail) {
-    // no blanks or controls, and nothing that would start the query of a mailto: address
-    if (!kyTuAnToan(c) || c == '?' || c == '&' || c == '#' || c == '/' || c == ':') return false;
+  if (at == std::string_view::npos) return false;
+  const std::string_view ten = mail.substr(0, at), may = mail.substr(at + 1);
+  auto chuSo = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+  if (ten.empty() || ten.size() > kTenToiDa || ten.front() == '.' || ten.back() == '.' ||
+      ten.find("..") != std::string_view::npos)
+    return false;
+  for (char c : ten)
+    if (!chuSo(c) && c != '.' && c != '_' && c != '+' && c != '-') return false;
+  if (may.empty()) return false;
+  std::size_t tu = 0;
+  for (;;) {
+    const std::size_t cham = may.find('.', tu);
+    const std::string_view nhan = may.substr(tu, cham == std::string_view::npos ? std::string_view::npos : cham - tu);
+    if (nhan.empty() || nhan.size() > kNhanToiDa || nhan.front() == '-' || nhan.back() == '-') return false;
+    for (char c : nhan)
+      if (!chuSo(c) && c != '-') return false;
+    if (cham == std::string_view::npos) return true;
+    tu = cham + 1;
   }
-  return true;
 }
 
 CaiDatTrienKhai CaiDatTrienKhai::tuJson(std::string_view jsonText) {

@@ -22,7 +22,7 @@ struct CaiDatTrienKhai {
 
   // Reads a settings document. A missing or malformed file, or a key that is
   // missing or not a text, leaves that setting empty with a log line; an
-  // address that is not http(s) (or a mail address that is not name@host)
+  // address that is not http(s) (or a mail address that is not a plain name@host)
   // is refused the same way, so nothing unexpected is ever opened.
   static CaiDatTrienKhai tai(const std::string& path);
   static CaiDatTrienKhai tuJson(std::string_view jsonText);
@@ -33,6 +33,8 @@ struct CaiDatTrienKhai {
   static void dat(CaiDatTrienKhai caiDat);
 
   static bool laDiaChiWeb(std::string_view url);
+  // name@host in the plain form: the name of letters, digits and . _ + -, the
+  // host of dot-separated labels of letters, digits and -, at most 254 in all.
   static bool laDiaChiMail(std::string_view mail);
 };
 

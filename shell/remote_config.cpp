@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/log.h"
 #include "shell/cai_dat_trien_khai.h"
 
 namespace shell {
@@ -59,7 +60,12 @@ void RemoteConfig::capnhat(const platform::RemoteSettings& s) {
   g.quan_cao_image2 = s.getString("quan_cao_image2", d.quan_cao_image2);
   g.quan_cao_name1 = s.getString("quan_cao_name1", d.quan_cao_name1);
   g.quan_cao_name2 = s.getString("quan_cao_name2", d.quan_cao_name2);
+  // the feedback address goes into a mail's address line: only a plain one is taken
   g.mail = s.getString("mail", d.mail);
+  if (g.mail != d.mail && !CaiDatTrienKhai::laDiaChiMail(g.mail)) {
+    platform::log::error("Remote settings: the mail address is not a plain name@host; the built-in one is used");
+    g.mail = d.mail;
+  }
   dat(std::move(g));
 }
 

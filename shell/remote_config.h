@@ -83,7 +83,8 @@ class RemoteConfig {
 
   // Reads every key from the service with its default: integers with its
   // integer read, texts with its text read. A key that is missing, of
-  // another type, or (for an integer) outside 32 bits gives the default.
+  // another type, or (for an integer) outside 32 bits gives the default; so
+  // does a mail address that is not a plain name@host (logged).
   static void capnhat(const platform::RemoteSettings& service);
 
   // Subscribes to the service's completion event and runs capnhat() at once.

@@ -153,10 +153,11 @@ void registerBaiRules(console::Registry& r) {
     return json{{"cai", chonCai(nguoiBocCai, argBai(a, "card"))}};
   });
   r.add(g, "chiaBai", chiaBai);
-  // a list with wrong counts is what this reports, so any count is accepted here
+  // a list with missing cards is what this reports; a fifth copy of a card
+  // comes from no deck, and is refused as everywhere else
   r.add(g, "kiemTraBoBai", [](const json& a) {
     chiNhan(a, {"list", "lBaiTrenTay", "hand"});
-    return json{{"text", HamVeMang::kiemTraBoBai(argDsBai(a, {"list", "lBaiTrenTay", "hand"}))}};
+    return json{{"text", HamVeMang::kiemTraBoBai(argDanhSach(a))}};
   });
   r.add(g, "loi", [](const json& a) {
     chiNhan(a, {"code"});

@@ -268,7 +268,10 @@ void registerURules(console::Registry& r) {
   });
   r.add(g, "kiemTraCuoc", [](const json& a) {
     chiNhan(a, {"thongKe", "cuoc"});
-    return json{{"kiemTraCuoc", kiemTraCuoc(docTongKe(a, "thongKe"), console::argInt(a, "cuoc"))}};
+    // the rule counts an index outside the table as held; the console asks only of a cước that exists
+    const int cuoc = console::argInt(a, "cuoc");
+    if (cuoc < 0 || cuoc >= CuocSac::SO_CUOC) throw BadInput("\"cuoc\" must be a cước index 0..21");
+    return json{{"kiemTraCuoc", kiemTraCuoc(docTongKe(a, "thongKe"), cuoc)}};
   });
   r.add(g, "kiemTraCaCuoc", kiemTraCaCuocJson);
   r.add(g, "onClickXUONG", onClickXuongJson);

@@ -180,37 +180,43 @@ json guiBai(const json& args, DanhSach (*f)(const DanhSach&, const DanhSach&)) {
   return {{"cards", ten(f(hand, meld))}};
 }
 
-void dangKy(console::Registry& r, std::initializer_list<const char*> names, console::RuleFn f) {
-  for (const char* n : names) r.add("phom", n, f);
+void dangKy(console::Registry& r, std::initializer_list<const char*> names, std::vector<std::string> takes,
+            console::RuleFn f) {
+  for (const char* n : names) r.add("phom", n, takes, f);
 }
 
 }  // namespace
 
 void registerPhomRules(console::Registry& r) {
-  dangKy(r, {"TimTatCaPhomCoTheCo", "TimPhomCa.TimTatCaPhomCoTheCo"}, timTatCa);
-  dangKy(r, {"TimPhom", "TimPhomCa.TimPhom"}, timPhom);
-  dangKy(r, {"TimCa", "TimPhomCa.TimCa"}, timCa);
-  dangKy(r, {"SapXepPhomCa", "SapXep.SapXepPhomCa"}, sapXepPhomCa);
-  dangKy(r, {"SapXepTuNhoDenTo", "SapXep.SapXepTuNhoDenTo"},
+  const std::vector<std::string> tayAn = {"hand", "eaten"}, caBai = {"set", "cards", "dead"};
+  dangKy(r, {"TimTatCaPhomCoTheCo", "TimPhomCa.TimTatCaPhomCoTheCo"}, tayAn, timTatCa);
+  dangKy(r, {"TimPhom", "TimPhomCa.TimPhom"}, tayAn, timPhom);
+  dangKy(r, {"TimCa", "TimPhomCa.TimCa"}, {"cards", "hand", "isLoaiCaQue", "isMay", "dead"}, timCa);
+  dangKy(r, {"SapXepPhomCa", "SapXep.SapXepPhomCa"}, {"hand", "eaten", "isLoaiCaQue", "isMay", "dead"},
+         sapXepPhomCa);
+  dangKy(r, {"SapXepTuNhoDenTo", "SapXep.SapXepTuNhoDenTo"}, {"hand"},
          [](const json& a) { return json{{"hand", ten(sapXep(docBai(a, {"hand"})))}}; });
-  dangKy(r, {"KiemTraPhom.IsPhomDoc", "IsPhomDoc"},
+  dangKy(r, {"KiemTraPhom.IsPhomDoc", "IsPhomDoc"}, {"meld", "list"},
          [](const json& a) { return json{{"result", KiemTraPhom::IsPhomDoc(docBai(a, {"meld", "list"}))}}; });
-  dangKy(r, {"KiemTraPhom.IsPhomNgang", "IsPhomNgang"},
+  dangKy(r, {"KiemTraPhom.IsPhomNgang", "IsPhomNgang"}, {"meld", "list"},
          [](const json& a) { return json{{"result", KiemTraPhom::IsPhomNgang(docBai(a, {"meld", "list"}))}}; });
-  dangKy(r, {"soCayCoTheAn", "KiemTraCa.soCayCoTheAn"},
+  dangKy(r, {"soCayCoTheAn", "KiemTraCa.soCayCoTheAn"}, caBai,
          [](const json& a) { return soCay(a, KiemTraCa::soCayCoTheAn); });
-  dangKy(r, {"soCayCoTheAnCaNgang", "KiemTraCa.soCayCoTheAnCaNgang"},
+  dangKy(r, {"soCayCoTheAnCaNgang", "KiemTraCa.soCayCoTheAnCaNgang"}, caBai,
          [](const json& a) { return soCay(a, KiemTraCa::soCayCoTheAnCaNgang); });
-  dangKy(r, {"soCayCoTheAnCaDoc", "KiemTraCa.soCayCoTheAnCaDoc"}, soCayCaDoc);
-  dangKy(r, {"cacCayQueTrongCa", "KiemTraCa.cacCayQueTrongCa"}, [](const json& a) {
+  dangKy(r, {"soCayCoTheAnCaDoc", "KiemTraCa.soCayCoTheAnCaDoc"}, {"set", "cards", "card1", "card2", "dead"},
+         soCayCaDoc);
+  dangKy(r, {"cacCayQueTrongCa", "KiemTraCa.cacCayQueTrongCa"}, caBai, [](const json& a) {
     DanhSach set = sapXep(docBai(a, {"set", "cards"}));
     return json{{"cards", ten(KiemTraCa::cacCayQueTrongCa(set, docMang(a, set, "set")))}};
   });
-  dangKy(r, {"dsGui", "TimCayGui.dsGui"}, [](const json& a) { return guiBai(a, TimCayGui::dsGui); });
-  dangKy(r, {"dsGuiPhomDay", "TimCayGui.dsGuiPhomDay"}, [](const json& a) { return guiBai(a, TimCayGui::dsGuiPhomDay); });
-  dangKy(r, {"dsGuiPhomNgang", "TimCayGui.dsGuiPhomNgang"},
+  dangKy(r, {"dsGui", "TimCayGui.dsGui"}, {"hand", "meld"},
+         [](const json& a) { return guiBai(a, TimCayGui::dsGui); });
+  dangKy(r, {"dsGuiPhomDay", "TimCayGui.dsGuiPhomDay"}, {"hand", "meld"},
+         [](const json& a) { return guiBai(a, TimCayGui::dsGuiPhomDay); });
+  dangKy(r, {"dsGuiPhomNgang", "TimCayGui.dsGuiPhomNgang"}, {"hand", "meld"},
          [](const json& a) { return guiBai(a, TimCayGui::dsGuiPhomNgang); });
-  dangKy(r, {"BoBai.traoBai"}, [](const json& a) {
+  dangKy(r, {"BoBai.traoBai"}, {"seed"}, [](const json& a) {
     long long seed = console::argInt64(a, "seed");
     BoBai bo(static_cast<std::uint64_t>(seed));
     bo.traoBai();

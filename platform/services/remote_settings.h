@@ -4,9 +4,16 @@
 // are typed and always give the caller's default when the key is missing or
 // holds another type (logged once). A malformed document keeps the values
 // held before (logged). Every finished fetch, good or bad, fires the
-// completion event.
+// completion event, always on the main thread and never inside fetch().
+//
+// A source is never trusted to be small or quick: an address goes through the
+// web downloader (size, time, redirect and scheme limits); a file is read on
+// a worker thread, only when it is a regular file, and only up to the same
+// size limit as a download. The frame loop calls poll() to take the result.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,9 +33,12 @@ struct RemoteSettingsResult {
 
 class RemoteSettings {
  public:
+  // The largest document taken from a file, the same as a download's limit.
+  static std::size_t maxFileBytes();
+
   // web serves http(s) sources; without one only file sources work.
-  explicit RemoteSettings(WebDownloader* web = nullptr) : web_(web) {}
-  ~RemoteSettings();  // a download still running is forgotten
+  explicit RemoteSettings(WebDownloader* web = nullptr);
+  ~RemoteSettings();  // a download still running is forgotten; a file read is waited for
   RemoteSettings(const RemoteSettings&) = delete;
   RemoteSettings& operator=(const RemoteSettings&) = delete;
 
@@ -36,10 +46,15 @@ class RemoteSettings {
   void setSource(std::string source) { source_ = std::move(source); }
   const std::string& source() const { return source_; }
 
-  // Reads the source: a file at once (the event fires before fetch returns),
-  // an address through the web downloader (the event fires in its poll()).
-  // With no source the event fires with an error.
+  // Starts reading the source: a file on a worker thread (the event fires in
+  // a later poll()), an address through the web downloader (the event fires
+  // in its poll()). With no source the event fires at once with an error.
   void fetch();
+  // Takes a finished file read (main thread, every frame); returns how many
+  // completions fired.
+  int poll();
+  // Blocks up to timeoutMs until a file read is ready for poll() (tests).
+  bool waitForResult(long timeoutMs);
   // Takes a document's text directly; the result is also sent to the listeners.
   RemoteSettingsResult load(std::string_view jsonText);
 
@@ -56,7 +71,9 @@ class RemoteSettings {
   void removeListener(std::uint64_t id) { completed_.remove(id); }
 
  private:
+  struct FileRead;
   RemoteSettingsResult take(std::string_view jsonText);
+  RemoteSettingsResult takeDocument(nlohmann::json doc);
   void finish(const RemoteSettingsResult& r);
   const nlohmann::json* find(std::string_view key) const;
 
@@ -65,6 +82,7 @@ class RemoteSettings {
   nlohmann::json values_ = nlohmann::json::object();
   bool busy_ = false;
   std::uint64_t request_ = 0;
+  std::unique_ptr<FileRead> file_;  // the file read in progress
   Event<const RemoteSettingsResult&> completed_;
 };
 

@@ -104,6 +104,7 @@ DanhSachGhe docGhe(const json& args, const char* ten, std::array<bool, 4>& coTie
     const std::string o = noi + "[" + std::to_string(i) + "]";
     if (!g.is_object()) throw BadInput(o + " must be an object");
     try {
+      console::onlyArgs(g, {"id", "hand", "isCong", "tien"});
       L[i].id = console::argInt(g, "id");
       L[i].baiConLai = docDanhSach(g, "hand", TuyChon::CO_THE_VANG);
       L[i].isCong = g.contains("isCong") ? console::argBool(g, "isCong") : false;
@@ -173,18 +174,22 @@ json kiemTraTien(const json& args) {
 
 void registerSamLocRules(console::Registry& r) {
   const std::string g = "samloc";
-  r.add(g, "KiemTra.Danh", danh);
-  r.add(g, "XepBo.xep", xep);
-  r.add(g, "TudongChon.TuDongChon", tuDongChon);
-  r.add(g, "KiemTraThangTrang.isThangTrang", thangTrang);
-  r.add(g, "BaiDep.taoMangBai", taoMangBai);
-  r.add(g, "BoBai.lBai", lBai);
-  r.add(g, "KetThucVan.tinhThoi", tinhThoi);
-  r.add(g, "KetThucVan.HetVan", [](const json& a) { return traTien<TienKetThucVan::HetVan>(a, "listHetBai"); });
-  r.add(g, "KetThucVan.ThoiHai", [](const json& a) { return traTien<TienKetThucVan::ThoiHai>(a, "listHetBai"); });
-  r.add(g, "KetThucVan.thangTrang", [](const json& a) { return traTien<TienKetThucVan::thangTrang>(a, "list"); });
-  r.add(g, "KetThucVan.SamThanhCong",
+  r.add(g, "KiemTra.Danh", {"listDanh", "listCu"}, danh);
+  r.add(g, "XepBo.xep", {"hand"}, xep);
+  r.add(g, "TudongChon.TuDongChon", {"hand", "tapped", "selected", "table"}, tuDongChon);
+  r.add(g, "KiemTraThangTrang.isThangTrang", {"hand"}, thangTrang);
+  r.add(g, "BaiDep.taoMangBai", {"text"}, taoMangBai);
+  r.add(g, "BoBai.lBai", {"seed", "iSoBai", "fixBC"}, lBai);
+  r.add(g, "KetThucVan.tinhThoi", {"hand"}, tinhThoi);
+  const std::vector<std::string> thuTu = {"TienCuoc", "listHetBai"};
+  r.add(g, "KetThucVan.HetVan", thuTu,
+        [](const json& a) { return traTien<TienKetThucVan::HetVan>(a, "listHetBai"); });
+  r.add(g, "KetThucVan.ThoiHai", thuTu,
+        [](const json& a) { return traTien<TienKetThucVan::ThoiHai>(a, "listHetBai"); });
+  r.add(g, "KetThucVan.thangTrang", {"TienCuoc", "list"},
+        [](const json& a) { return traTien<TienKetThucVan::thangTrang>(a, "list"); });
+  r.add(g, "KetThucVan.SamThanhCong", thuTu,
         [](const json& a) { return traTien<TienKetThucVan::SamThanhCong>(a, "listHetBai"); });
-  r.add(g, "KetThucVan.SamThatBai", samThatBai);
-  r.add(g, "KetThucVan.kiemTraTien", kiemTraTien);
+  r.add(g, "KetThucVan.SamThatBai", {"TienCuoc", "listHetBai", "nguoiChan"}, samThatBai);
+  r.add(g, "KetThucVan.kiemTraTien", {"TienCuoc", "tien"}, kiemTraTien);
 }

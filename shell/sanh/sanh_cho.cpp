@@ -167,6 +167,8 @@ void SanhCho::start() {
     e.store().setInt(HangSo::KEY_BAT_DAU_CHOI, ngayTrongNam());
   // 4: this scene's toast is the program's
   if (thongBao) thongBao->lamThongBaoChung();
+  // a profile that cannot be written: the player goes on, and is told that nothing is kept
+  if (thongBao && e.store().savingFailed()) thongBao->hienThongBaoKey("ThongBao_KhongLuuDuoc", 6);
   // remote values: refreshed now and after every fetch while the lobby is up
   config_ = std::make_unique<RemoteConfig>(e.remote());
   static bool daLay = false;

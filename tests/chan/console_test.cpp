@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "chan/console/rules.h"
 
 namespace {
@@ -50,6 +53,16 @@ TEST(ChanConsole, EatAndDiscardChecksAnswerCodeAndText) {
   EXPECT_EQ(a["code"], -1) << a.dump();
 }
 
+TEST(ChanConsole, CuocAndDeckChecksAnswerWithinTheirRange) {
+  EXPECT_EQ(hoi("kiemTraCuoc", {{"cuoc", 0}})["kiemTraCuoc"].is_boolean(), true);
+  EXPECT_EQ(hoi("kiemTraCuoc", {{"cuoc", 21}})["kiemTraCuoc"].is_boolean(), true);
+  // four copies are a deck's count: the card is reported only for the other cards missing
+  const json a = hoi("kiemTraBoBai", {{"list", {"5-vanj", "5-vanj", "5-vanj", "5-vanj"}}});
+  ASSERT_FALSE(a.contains("error")) << a.dump();
+  EXPECT_NE(a["text"], "");
+  EXPECT_FALSE(hoi("chiaBai", {{"seed", 9223372036854775807LL}}).contains("error"));
+}
+
 TEST(ChanConsole, DealIsReplayableAndComplete) {
   json a = hoi("chiaBai", {{"seed", 11}, {"nguoiBocCai", 2}, {"viTriCai", 4}});
   ASSERT_FALSE(a.contains("error")) << a.dump();
@@ -86,10 +99,37 @@ TEST(ChanConsole, BadInputGetsAClearError) {
                         Case{"kiemTraDanh", {{"baiDanh", "5-vanj"}, {"lBaiTrenTay", {"6-vanj"}}}, "\"baiDanh\""},
                         Case{"kiemTraAn", {{"baiAn", "5-sach"}, {"baiChon", "5-vanj"}, {"lBaiTrenTay", {"5-vanj"}},
                                            {"isBoc", 1}},
-                             "true or false"}}) {
+                             "true or false"},
+                        // a cước that does not exist is no question
+                        Case{"kiemTraCuoc", {{"cuoc", -1}}, "\"cuoc\" must be a cước index 0..21"},
+                        Case{"kiemTraCuoc", {{"cuoc", 22}}, "\"cuoc\" must be a cước index 0..21"},
+                        Case{"kiemTraCuoc", {{"cuoc", 999999}}, "\"cuoc\" must be a cước index 0..21"},
+                        // a list that reports missing cards still holds no fifth copy
+                        Case{"kiemTraBoBai", {{"list", {"5-vanj", "5-vanj", "5-vanj", "5-vanj", "5-vanj"}}},
+                             "5-vanj appears more than four times"},
+                        Case{"kiemTraBoBai", {{"hand", {"10-van", "10-van", "10-van", "10-van", "10-van"}}},
+                             "appears more than four times"},
+                        // a seed is a signed 64-bit number, never wrapped
+                        Case{"chiaBai", {{"seed", 9223372036854775808ULL}}, "\"seed\" is out of range"},
+                        Case{"chiaBai", {{"seed", 18446744073709551615ULL}}, "\"seed\" is out of range"}}) {
     json a = hoi(c.fn, c.args);
     ASSERT_TRUE(a.contains("error")) << c.fn << " " << a.dump();
     EXPECT_NE(a["error"].get<std::string>().find(c.fragment), std::string::npos) << a.dump();
+  }
+}
+
+// Every function refuses a name it does not take, naming the ones it does.
+TEST(ChanConsole, EveryFunctionRefusesAnUnknownArgument) {
+  console::Registry r;
+  registerChanRules(r);
+  const std::vector<std::string> fns = r.functions("chan");
+  EXPECT_GE(fns.size(), 20u);
+  for (const std::string& fn : fns) {
+    const json a = hoi(fn, {{"khong_co", 1}});
+    ASSERT_TRUE(a.contains("error")) << fn;
+    EXPECT_NE(a["error"].get<std::string>().find("unknown argument \"khong_co\" (this function takes: "),
+              std::string::npos)
+        << fn << " -> " << a.dump();
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "console/registry.h"
 
 using console::json;
@@ -21,6 +24,25 @@ TEST(Registry, AnswersRegisteredFunctionAndErrorsOtherwise) {
     json a = json::parse(r.answerLine(c.line));
     ASSERT_TRUE(a.contains("error")) << c.line;
     EXPECT_NE(a["error"].get<std::string>().find(c.fragment), std::string::npos) << c.line << " -> " << a.dump();
+  }
+}
+
+TEST(Registry, AFunctionWithItsNamesRefusesAnyOtherAndABigNumberIsNotWrapped) {
+  console::Registry r;
+  r.add("g", "seed", {"seed", "n"}, [](const json& a) { return json{{"seed", console::argInt64(a, "seed")}}; });
+  EXPECT_EQ(r.functions("g"), std::vector<std::string>{"seed"});
+  struct Case { const char* args; const char* answer; };
+  for (const Case& c : {
+           Case{R"({"seed":-5})", R"({"seed":-5})"},
+           Case{R"({"seed":9223372036854775807})", R"({"seed":9223372036854775807})"},
+           Case{R"({"seed":9223372036854775808})",
+                R"j({"error":"\"seed\" is out of range (at most 9223372036854775807)"})j"},
+           Case{R"({"seed":1,"Seed":2})", R"j({"error":"unknown argument \"Seed\" (this function takes: seed, n)"})j"},
+           Case{R"({"seed":1,"\u202e":2})",
+                R"j({"error":"unknown argument \"\u202e\" (this function takes: seed, n)"})j"},
+       }) {
+    const std::string line = std::string(R"({"game":"g","fn":"seed","args":)") + c.args + "}";
+    EXPECT_EQ(json::parse(r.answerLine(line)), json::parse(c.answer)) << c.args;
   }
 }
 

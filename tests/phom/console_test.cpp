@@ -1,6 +1,9 @@
 // The rules console's Phỏm functions: face-picture names in, the rules' fields out.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "phom/console/rules.h"
 #include "platform/random.h"
 
@@ -82,6 +85,11 @@ TEST(PhomConsole, BadInputGetsAnErrorNamingIt) {
       // A name that is no card is shown escaped, whatever it holds.
       {"TimPhom", {{"hand", {std::string("3b\0x", 4)}}}, "\"3b\\u0000x\" is not a card"},
       {"TimPhom", {{"hand", std::string("3b,\0", 4)}}, "\"\\u0000\" is not a card"},
+      // a misspelt name is refused, not read as an argument left out
+      {"TimPhom", {{"hand", {"3b", "4b", "5b"}}, {"eatne", {"4b"}}},
+       "unknown argument \"eatne\" (this function takes: hand, eaten)"},
+      {"SapXepPhomCa", {{"hand", {"3b"}}, {"Dead", {"9c"}}}, "unknown argument \"Dead\""},
+      {"BoBai.traoBai", {{"seed", 9223372036854775808ULL}}, "\"seed\" is out of range"},
   };
   for (const Case& c : cases) {
     json a = hoi(c.fn, c.args);
@@ -99,18 +107,31 @@ TEST(PhomConsole, RandomQueriesNeverBreakTheConsole) {
   console::Registry r;
   registerPhomRules(r);
   platform::Random rng(9);
-  const char* fns[] = {"TimTatCaPhomCoTheCo", "TimPhom", "TimCa", "SapXepPhomCa", "KiemTraPhom.IsPhomDoc",
-                       "KiemTraPhom.IsPhomNgang", "soCayCoTheAn", "soCayCoTheAnCaDoc", "cacCayQueTrongCa",
-                       "dsGui", "SapXepTuNhoDenTo"};
-  const char* names[] = {"hand", "eaten", "dead", "cards", "set", "meld", "card1", "card2", "isMay", "isLoaiCaQue"};
+  // each function with the names it takes (a name it does not take is refused)
+  struct Fn {
+    const char* fn;
+    std::vector<const char*> names;
+  };
+  const Fn fns[] = {{"TimTatCaPhomCoTheCo", {"hand", "eaten"}},
+                    {"TimPhom", {"hand", "eaten"}},
+                    {"TimCa", {"cards", "hand", "isLoaiCaQue", "isMay", "dead"}},
+                    {"SapXepPhomCa", {"hand", "eaten", "isLoaiCaQue", "isMay", "dead"}},
+                    {"KiemTraPhom.IsPhomDoc", {"meld", "list"}},
+                    {"KiemTraPhom.IsPhomNgang", {"meld", "list"}},
+                    {"soCayCoTheAn", {"set", "cards", "dead"}},
+                    {"soCayCoTheAnCaDoc", {"set", "cards", "card1", "card2", "dead"}},
+                    {"cacCayQueTrongCa", {"set", "cards", "dead"}},
+                    {"dsGui", {"hand", "meld"}},
+                    {"SapXepTuNhoDenTo", {"hand"}}};
   auto the = [&]() -> std::string {  // now and then a name that is no card
     if (rng.range(0, 40) == 0) return std::to_string(rng.range(0, 15)) + "btrcx"[rng.range(0, 5)];
     return std::to_string(rng.range(1, 14)) + "btrc"[rng.range(0, 4)];
   };
   int answered = 0;
   for (int q = 0; q < 1000; ++q) {
+    const Fn& f = fns[q % 11];
     json args = json::object();
-    for (const char* n : names) {
+    for (const char* n : f.names) {
       if (rng.range(0, 3) == 0) continue;
       if (std::string(n).rfind("is", 0) == 0) {
         args[n] = rng.range(0, 4) == 0 ? json(1) : json(rng.range(0, 2) == 1);
@@ -121,15 +142,31 @@ TEST(PhomConsole, RandomQueriesNeverBreakTheConsole) {
       args[n] = rng.range(0, 10) == 0 ? json(list.dump()) : list;
     }
     // Mostly the eaten cards are hand cards, as at the table, so the searches are reached.
-    if (args.contains("hand") && args["hand"].is_array() && rng.range(0, 4) != 0) {
+    const bool anDuoc = f.names.size() > 1 && f.names[1] == std::string("eaten");
+    if (anDuoc && args.contains("hand") && args["hand"].is_array() && rng.range(0, 4) != 0) {
       json an = json::array();
       for (const json& c : args["hand"])
         if (rng.range(0, 4) == 0) an.push_back(c);
       args["eaten"] = an;
     }
-    const json a = json::parse(r.answerLine(json{{"game", "phom"}, {"fn", fns[q % 11]}, {"args", args}}.dump()));
+    const json a = json::parse(r.answerLine(json{{"game", "phom"}, {"fn", f.fn}, {"args", args}}.dump()));
     ASSERT_TRUE(a.is_object()) << args.dump();
     answered += !a.contains("error");
   }
   EXPECT_GT(answered, 200) << answered;  // not every query is refused
+}
+
+// Every function, under each of its names, refuses a name it does not take.
+TEST(PhomConsole, EveryFunctionRefusesAnUnknownArgument) {
+  console::Registry r;
+  registerPhomRules(r);
+  const std::vector<std::string> fns = r.functions("phom");
+  EXPECT_GE(fns.size(), 29u);
+  for (const std::string& fn : fns) {
+    const json a = hoi(fn, {{"khong_co", 1}});
+    ASSERT_TRUE(a.contains("error")) << fn;
+    EXPECT_NE(a["error"].get<std::string>().find("unknown argument \"khong_co\" (this function takes: "),
+              std::string::npos)
+        << fn << " -> " << a.dump();
+  }
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/services/remote_settings.h"
 #include "platform/services/web.h"
@@ -24,6 +28,14 @@ struct Remote : ::testing::Test {
     std::ofstream(p) << text;
     return p;
   }
+  // A file read runs on a worker; its completion comes in the next poll().
+  void fetchAndTake() {
+    const std::size_t before = done.size();
+    rs.fetch();
+    EXPECT_EQ(done.size(), before) << "completed inside fetch()";
+    ASSERT_TRUE(rs.waitForResult(10000));
+    EXPECT_EQ(rs.poll(), 1);
+  }
 };
 }  // namespace
 
@@ -31,7 +43,7 @@ TEST_F(Remote, TypedReadsFromAFileWithDefaultsForMissingKeysAndWrongTypes) {
   rs.setSource(file(R"({"config_game_moc_doi": 9, "ShareLink": "https://example.com/p",
                         "ti_le": 0.75, "bat": true, "config_game_doi_bai": "12", "so_lon": 18446744073709551615})"));
   platform::log::Capture cap;
-  rs.fetch();
+  fetchAndTake();
   ASSERT_EQ(done.size(), 1u);
   EXPECT_TRUE(done[0].updatedFromSource);
   EXPECT_TRUE(done[0].settingsChanged);
@@ -53,7 +65,7 @@ TEST_F(Remote, TypedReadsFromAFileWithDefaultsForMissingKeysAndWrongTypes) {
   EXPECT_FALSE(rs.getBool("config_game_moc_doi", false));
   EXPECT_EQ(cap.count("'config_game_doi_bai'"), 1);
 
-  rs.fetch();  // the same document again
+  fetchAndTake();  // the same document again
   ASSERT_EQ(done.size(), 2u);
   EXPECT_TRUE(done[1].updatedFromSource);
   EXPECT_FALSE(done[1].settingsChanged);
@@ -70,7 +82,7 @@ TEST_F(Remote, AMalformedOrMissingDocumentKeepsTheValuesHeldAndStillCompletes) {
     EXPECT_TRUE(cap.contains("not a JSON object")) << bad;
   }
   rs.setSource(dir.file("missing.json"));
-  rs.fetch();
+  fetchAndTake();
   EXPECT_FALSE(done.back().updatedFromSource);
   EXPECT_EQ(rs.getInt("config_game_rate_min", 10), 3);
   rs.setSource("");
@@ -103,4 +115,71 @@ TEST_F(Remote, AnAddressGoesThroughTheDownloaderAndCompletesOnItsPoll) {
   }
   EXPECT_EQ(web.pending(), 0u);
   web.poll();
+}
+
+// A file source is never trusted: a huge file, a named pipe with no writer,
+// a device, a folder or a document nested without end are refused from the
+// worker, the lobby's thread never waits on them, and the values held stay.
+TEST_F(Remote, AHostileFileIsRefusedOffTheMainThreadAndTheValuesHeldStay) {
+  rs.load(R"({"config_game_rate_min": 3})");
+  const std::size_t limit = RemoteSettings::maxFileBytes();
+  ASSERT_EQ(limit, platform::WebLimits{}.maxBytes);
+  auto sized = [&](const std::string& name, std::size_t bytes) {
+    const std::string p = dir.file(name);
+    std::ofstream(p).close();
+    std::filesystem::resize_file(p, bytes);  // sparse: nothing is written
+    return p;
+  };
+  const std::string pipe = dir.file("pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::string deep = R"({"a":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  struct Case {
+    std::string what, source, error;
+  };
+  const Case cases[] = {
+      {"a 50 MB file", sized("big.json", 50u << 20), "larger than the limit of " + std::to_string(limit)},
+      {"one byte over the limit", sized("over.json", limit + 1), "larger than the limit"},
+      {"exactly the limit: read, and found malformed", sized("at.json", limit), "malformed document"},
+      {"a named pipe with no writer", pipe, "is not a regular file"},
+      {"the zero device", "/dev/zero", "is not a regular file"},
+      {"a folder", "file://" + dir.path.string(), "is not a regular file"},
+      {"nested without end", file(deep), "malformed document"},
+      {"missing", dir.file("missing.json"), "cannot read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::log::Capture cap;
+    rs.setSource(c.source);
+    const std::size_t before = done.size();
+    rs.fetch();
+    EXPECT_TRUE(rs.busy());
+    ASSERT_TRUE(rs.waitForResult(10000));
+    ASSERT_EQ(rs.poll(), 1);
+    ASSERT_EQ(done.size(), before + 1);
+    EXPECT_FALSE(done.back().updatedFromSource);
+    EXPECT_NE(done.back().error.find(c.error), std::string::npos) << done.back().error;
+    EXPECT_FALSE(rs.busy());
+    EXPECT_EQ(rs.getInt("config_game_rate_min", 10), 3);
+  }
+  // and a good file after them is taken
+  rs.setSource(file(R"({"config_game_rate_min": 4})"));
+  fetchAndTake();
+  EXPECT_EQ(rs.getInt("config_game_rate_min", 10), 4);
+}
+
+// The frame loop takes a file read's result: the lobby learns of it in a frame.
+TEST(RemoteEngine, TheFrameLoopDeliversAFileRead) {
+  TempDir dir;
+  const std::string p = dir.file("remote.json");
+  std::ofstream(p) << R"({"config_game_moc_doi": 9})";
+  auto e = platform::makeHeadlessEngine();
+  int completed = 0;
+  e->remote().onCompleted([&](const RemoteSettingsResult& r) { completed += r.updatedFromSource ? 1 : 100; });
+  e->remote().setSource(p);
+  e->remote().fetch();
+  EXPECT_EQ(completed, 0);
+  ASSERT_TRUE(e->remote().waitForResult(10000));
+  e->frame(0.016);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(e->remote().getInt("config_game_moc_doi", 6), 9);
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -118,34 +120,48 @@ TEST(Store, SqliteValuesAndTypesSurviveAReopen) {
   sqlite3_close(db);
 }
 
-// A real child process writes and reports each committed write down a pipe;
-// it is killed with SIGKILL in the middle of the stream. Every reported
-// write must be there when the file is opened again.
-TEST(Store, SqliteKeepsEveryCommittedWriteAcrossASigkill) {
-  for (int killAfter : {1, 150, 1200}) {
-    TempDir dir;
-    const std::string path = dir.file("profile.db");
+// A real child process writes the purse through the store and reports each
+// committed write down a pipe; it is killed with SIGKILL at a random moment:
+// after a random number of reports, and a random few microseconds into the
+// next write. Fifty kills on the same file, each child going on from what the
+// one before left. After every kill the file opens, passes the full integrity
+// check, and holds the last reported purse or the one that was in flight.
+TEST(Store, FiftyKillsOfThePurseWriterNeverLoseOrCorruptAnything) {
+  TempDir dir;
+  const std::string path = dir.file("profile.db");
+  const char* key = "key_tien_nguoi_choi_moi";
+  std::mt19937 gen(20261226);
+  std::int64_t reported = 0;
+  for (int round = 0; round < 50; ++round) {
+    SCOPED_TRACE("kill " + std::to_string(round + 1));
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    pid_t pid = fork();
+    const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       close(fds[0]);
       platform::log::setEcho(false);
       SqliteStore st(path);
-      for (std::int64_t i = 1;; ++i) {
-        if (!st.setInt("counter", i) || !st.setString("last", "v" + std::to_string(i))) _exit(3);
-        if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);
+      std::int64_t purse = std::stoll(st.getString(key, "0"));
+      for (;;) {
+        ++purse;
+        if (!st.setString(key, std::to_string(purse)) || !st.setInt("key_so_van", purse)) _exit(3);
+        if (write(fds[1], &purse, sizeof purse) != sizeof purse) _exit(4);
       }
     }
     close(fds[1]);
-    std::int64_t reported = 0, got = 0;
+    const int reports = std::uniform_int_distribution<int>(1, 200)(gen);
+    const int extraMicros = std::uniform_int_distribution<int>(0, 60)(gen);
+    std::int64_t got = 0;
     int count = 0;
-    while (count < killAfter && read(fds[0], &got, sizeof got) == sizeof got) {
+    while (count < reports && read(fds[0], &got, sizeof got) == sizeof got) {
       reported = got;
       ++count;
     }
-    ASSERT_EQ(count, killAfter) << "the writer died early";
+    ASSERT_EQ(count, reports) << "the writer died early";
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(extraMicros);
+         std::chrono::steady_clock::now() < until;) {
+    }
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -153,15 +169,26 @@ TEST(Store, SqliteKeepsEveryCommittedWriteAcrossASigkill) {
     while (read(fds[0], &got, sizeof got) == sizeof got) reported = got;  // reports still in the pipe
     close(fds[0]);
 
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok");
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+
     SqliteStore st(path);
     ASSERT_TRUE(st.ok());
-    EXPECT_TRUE(st.movedAside().empty());
-    const std::int64_t counter = st.getInt("counter", -1);
+    ASSERT_FALSE(st.savingFailed());
+    ASSERT_TRUE(st.movedAside().empty());
+    const std::int64_t purse = std::stoll(st.getString(key, "-1"));
     // The write after the last report may have committed before the kill.
-    EXPECT_GE(counter, reported) << "after " << killAfter << " reports";
-    EXPECT_LE(counter, reported + 1);
-    const std::string last = st.getString("last", "");
-    EXPECT_TRUE(last == "v" + std::to_string(counter) || last == "v" + std::to_string(counter - 1)) << last;
+    ASSERT_GE(purse, reported);
+    ASSERT_LE(purse, reported + 1);
+    const std::int64_t games = st.getInt("key_so_van", -1);
+    EXPECT_TRUE(games == purse || games == purse - 1) << games << " games, purse " << purse;
+    reported = purse;  // the next writer goes on from what is there
   }
 }
 
@@ -212,8 +239,9 @@ TEST(Store, AnUnusablePathKeepsValuesForTheRunOnly) {
   platform::log::Capture cap;
   SqliteStore st(dir.file("no/such/folder/profile.db"));
   EXPECT_FALSE(st.ok());
+  EXPECT_TRUE(st.savingFailed());
   EXPECT_TRUE(cap.contains("for this run only"));
-  EXPECT_TRUE(st.setInt("a", 1));
+  EXPECT_FALSE(st.setInt("a", 1));  // held, not kept
   EXPECT_EQ(st.getInt("a", 0), 1);
 }
 
@@ -246,4 +274,83 @@ TEST(Store, DefaultProfilePathFollowsXdgDataHomeThenHome) {
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(platform::defaultProfilePath(), dir.file("home/.local/share/vncards/profile.db"));
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("home/.local/share/vncards")));
+}
+
+// An unusable XDG_DATA_HOME falls back to HOME's folder, and only when that is
+// unusable too to memory; never to the folder the game was started from.
+TEST(Store, AnUnusableDataFolderFallsBackToHomeThenToMemory) {
+  TempDir dir;
+  EnvGuard xdg("XDG_DATA_HOME"), home("HOME");
+  std::ofstream(dir.file("plain-file")) << "not a folder";
+  const std::string unusable = dir.file("plain-file/data");  // below a file: even root cannot make it
+  const std::string homeProfile = dir.file("home/.local/share/vncards/profile.db");
+  struct Case {
+    const char* what;
+    std::optional<std::string> xdg, home;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"data folder unusable, HOME usable", unusable, dir.file("home"), homeProfile},
+      {"data folder unset, HOME usable", std::nullopt, dir.file("home"), homeProfile},
+      {"both unusable", unusable, dir.file("plain-file/home"), ""},
+      {"nothing set", std::nullopt, std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.xdg ? setenv("XDG_DATA_HOME", c.xdg->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    c.home ? setenv("HOME", c.home->c_str(), 1) : unsetenv("HOME");
+    platform::log::Capture cap;
+    EXPECT_EQ(platform::defaultProfilePath(), c.expected);
+    EXPECT_FALSE(std::filesystem::exists("vncards-profile.db"));
+  }
+  // No place for a profile: the run goes on in memory.
+  platform::log::Capture cap;
+  SqliteStore st("");
+  EXPECT_FALSE(st.ok());
+  EXPECT_TRUE(st.savingFailed());
+  EXPECT_TRUE(cap.contains("for this run only"));
+  EXPECT_FALSE(st.setInt("key_tien_cuoc", 100));
+  EXPECT_EQ(st.getInt("key_tien_cuoc", 50), 100);
+}
+
+// A data folder that cannot be written is passed over, unless it holds a
+// profile already: that one is read (as the user nobody when run as root,
+// since root ignores mode bits).
+TEST(Store, AReadOnlyDataFolderIsTakenOnlyWhenItHoldsAProfile) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make the folders of another user";
+  TempDir dir;
+  std::filesystem::permissions(dir.path, std::filesystem::perms(0755));
+  const std::string data = dir.file("data"), home = dir.file("home");
+  for (const std::string& d : {data + "/vncards", home}) {
+    std::filesystem::create_directories(d);
+    ASSERT_EQ(chown(d.c_str(), 65534, 65534), 0);
+  }
+  ASSERT_EQ(chmod((data + "/vncards").c_str(), 0555), 0);
+  auto pathAsNobody = [&] {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      platform::log::setEcho(false);
+      if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+      setenv("XDG_DATA_HOME", data.c_str(), 1);
+      setenv("HOME", home.c_str(), 1);
+      const std::string p = platform::defaultProfilePath();
+      if (write(fds[1], p.data(), p.size()) != static_cast<ssize_t>(p.size())) _exit(2);
+      _exit(0);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[256];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return out;
+  };
+  EXPECT_EQ(pathAsNobody(), home + "/.local/share/vncards/profile.db");
+  { SqliteStore st(data + "/vncards/profile.db"); }  // made by root, read-only for nobody
+  EXPECT_EQ(pathAsNobody(), data + "/vncards/profile.db");
 }

@@ -112,4 +112,31 @@ TEST_F(SamConsole, BadInputIsAnError) {
   EXPECT_TRUE(r.answer({{"game", "samloc"}, {"fn", "KiemTra.Xyz"}}).contains("error"));
 }
 
+TEST_F(SamConsole, AMisspeltArgumentOrAWrappedSeedIsRefused) {
+  const json L4 = json::parse(R"([{"id":0},{"id":1},{"id":2},{"id":3,"isCOng":true}])");
+  struct Ca {
+    const char* fn;
+    json args;
+    const char* fragment;
+  };
+  const Ca bang[] = {
+      {"KiemTra.Danh", {{"listDanh", "4b"}, {"listcu", "9c"}},
+       "unknown argument \"listcu\" (this function takes: listDanh, listCu)"},
+      {"KetThucVan.kiemTraTien", {{"TienCuoc", 100}, {"Tien", 5}}, "unknown argument \"Tien\""},
+      {"KetThucVan.HetVan", {{"TienCuoc", 100}, {"listHetBai", L4}},
+       "unknown argument \"isCOng\" (this function takes: id, hand, isCong, tien)"},
+      {"BoBai.lBai", {{"seed", 9223372036854775808ULL}, {"iSoBai", 3}}, "\"seed\" is out of range"},
+  };
+  for (const Ca& c : bang) {
+    const json a = hoi(c.fn, c.args);
+    ASSERT_TRUE(a.contains("error")) << c.fn << " " << c.args.dump() << " -> " << a.dump();
+    EXPECT_NE(a["error"].get<std::string>().find(c.fragment), std::string::npos) << a.dump();
+  }
+  for (const std::string& fn : r.functions("samloc")) {
+    const json a = hoi(fn, {{"khong_co", 1}});
+    ASSERT_TRUE(a.contains("error")) << fn;
+    EXPECT_NE(a["error"].get<std::string>().find("unknown argument \"khong_co\""), std::string::npos) << fn;
+  }
+}
+
 }  // namespace

@@ -92,6 +92,38 @@ TEST_F(RemoteConfigTest, CapNhatTuTaiLieu) {
       {"an empty text is a value", R"({"ShareLink": "", "Binh_chon": ""})",
        "6|12|22|10|100|||https://fan.example.org/page|||||||help@example.org|"},
   };
+  // the feedback address: only the plain name@host form is taken
+  const std::string macDinhTruocMail =
+      "6|12|22|10|100|Đánh Giá|https://fan.example.org/page|https://fan.example.org/page|||||||";
+  struct Mail {
+    std::string gui, ra;
+  };
+  const Mail mails[] = {
+      {"góp.ý+tlmn@mail.example.org", "help@example.org"},  // not the plain letters
+      {"gop.y+tlmn_1@mail-2.example.org", "gop.y+tlmn_1@mail-2.example.org"},
+      {"a%40b@example.org", "help@example.org"},
+      {"a@example.org%3Fcc=x@evil.org", "help@example.org"},
+      {"a=b@example.org", "help@example.org"},
+      {"x@y.z?cc=evil@example.org", "help@example.org"},
+      {"help@example.org\u202Egro.live", "help@example.org"},  // right-to-left override
+      {"\u202Ehelp@example.org", "help@example.org"},
+      {std::string(100000, 'a') + "@example.org", "help@example.org"},
+      {"a@" + std::string(300, 'b') + ".org", "help@example.org"},
+      {"a b@example.org", "help@example.org"},
+      {".a@example.org", "help@example.org"},
+      {"a..b@example.org", "help@example.org"},
+      {"a@-example.org", "help@example.org"},
+      {"a@example..org", "help@example.org"},
+      {"a@", "help@example.org"},
+      {"@example.org", "help@example.org"},
+      {"a@b@example.org", "help@example.org"},
+  };
+  for (const Mail& m : mails) {
+    platform::RemoteSettings service;
+    ASSERT_TRUE(service.load(R"({"mail": ")" + m.gui + R"("})").updatedFromSource) << m.gui.substr(0, 60);
+    RemoteConfig::capnhat(service);
+    EXPECT_EQ(tatCa(), macDinhTruocMail + m.ra + "|") << m.gui.substr(0, 60);
+  }
   for (const auto& c : cases) {
     platform::RemoteSettings service;
     ASSERT_TRUE(service.load(c.taiLieu).updatedFromSource) << c.ten;
@@ -111,16 +143,16 @@ TEST_F(RemoteConfigTest, SuKienHoanTatLamMoiMoiGiaTri) {
     service.load(R"({"config_game_moc_doi": 1, "config_game_doi_bai": 2, "config_game_chiaBai": 3,
         "config_game_rate_min": 4, "config_game_rate_max": 5, "Binh_chon": "b", "ShareLink": "s",
         "likeFan": "l", "quan_cao_link1": "l1", "quan_cao_link2": "l2", "quan_cao_image1": "i1",
-        "quan_cao_image2": "i2", "quan_cao_name1": "n1", "quan_cao_name2": "n2", "mail": "m"})");
-    EXPECT_EQ(tatCa(), "1|2|3|4|5|b|s|l|l1|l2|i1|i2|n1|n2|m|");
+        "quan_cao_image2": "i2", "quan_cao_name1": "n1", "quan_cao_name2": "n2", "mail": "m@n"})");
+    EXPECT_EQ(tatCa(), "1|2|3|4|5|b|s|l|l1|l2|i1|i2|n1|n2|m@n|");
     EXPECT_EQ(RemoteConfig::quan_cao_link2(), "l2");
     EXPECT_EQ(RemoteConfig::config_game_rate_max(), 5);
 
     // a failed fetch still completes: the service keeps what it held, and so do we
     service.load("not json");
-    EXPECT_EQ(tatCa(), "1|2|3|4|5|b|s|l|l1|l2|i1|i2|n1|n2|m|");
+    EXPECT_EQ(tatCa(), "1|2|3|4|5|b|s|l|l1|l2|i1|i2|n1|n2|m@n|");
     service.fetch();  // no source configured: completes with an error
-    EXPECT_EQ(tatCa(), "1|2|3|4|5|b|s|l|l1|l2|i1|i2|n1|n2|m|");
+    EXPECT_EQ(tatCa(), "1|2|3|4|5|b|s|l|l1|l2|i1|i2|n1|n2|m@n|");
 
     // a new document without the keys brings every default back
     service.load("{}");

@@ -1,7 +1,10 @@
 // The main lobby and its panels: the start steps (language, first-start day,
 // rating prompt), exit, the settings panel, the avatar, delete-data, the toast.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -237,6 +240,45 @@ TEST(RoomsSanhCho, TroChoiChuaCoBanThiBiKhoa) {
         << nut;
   }
   EXPECT_FALSE(s.root().findAs<ui::Button>("btFreeChip")->enabled);
+}
+
+// A profile that can be read but not written (here a table that refuses our
+// writes; the store's own tests cover read-only files and a full disk): the
+// lobby shows the saved purse, not a new one, and tells the player that
+// progress cannot be saved. A profile that saves says nothing.
+TEST(RoomsSanhCho, HoSoKhongGhiDuocVanDocTienVaBaoNguoiChoi) {
+  namespace fs = std::filesystem;
+  const fs::path thuMuc = fs::temp_directory_path() / ("vncards-sanh-" + std::to_string(::getpid()));
+  fs::create_directories(thuMuc);
+  const std::string tep = (thuMuc / "profile.db").string();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(tep.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE kv(key TEXT, value);"
+                         "INSERT INTO kv VALUES('key_tien_nguoi_choi_moi', '123456'), ('bat_dau_choi_game', 3)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  for (const bool ghiDuoc : {false, true}) {
+    SCOPED_TRACE(ghiDuoc ? "a profile that saves" : "a profile that cannot be written");
+    platform::EngineParts p;
+    if (ghiDuoc)
+      p.store = std::make_unique<platform::MemoryStore>();
+    else
+      p.store = std::make_unique<platform::SqliteStore>(tep);
+    Sanh s(std::make_unique<platform::Engine>(std::move(p)));
+    if (ghiDuoc) shell::HamHeThong(s.store()).capNhatTienNguoiChoi(123456);
+    s.mo();
+    EXPECT_EQ(s.sanh().thongTin->gold->text, "123456");
+    EXPECT_EQ(s.sanh().thongBao->dangHien(), !ghiDuoc);
+    if (!ghiDuoc) {
+      EXPECT_EQ(s.sanh().thongBao->Msg->key(), "ThongBao_KhongLuuDuoc");
+      // the game goes on in memory: a change is read back for the run
+      shell::HamHeThong(s.store()).congTienNguoiChoi(-4000);
+      EXPECT_EQ(shell::HamHeThong(s.store()).tienNguoiChoi(), 119456);
+    }
+  }
+  fs::remove_all(thuMuc);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/registry.h"
 #include "tienlen/console/rules.h"
@@ -79,10 +80,36 @@ TEST_F(TienLenConsole, BadInputNamesWhatIsWrongAndNeverReadsA3OfSpades) {
        "\"tapped\" must be a card text"},
       {R"({"game":"tienlen","fn":"BaiDep.taoMangBai","args":{"text":"4c,Xz"}})", "\"Xz\" is not a card"},
       {R"({"game":"tienlen","fn":"BoBai.lBai","args":{"seed":1,"iSoBai":53}})", "0..52"},
+      // a misspelt name is refused, not read as a table left empty
+      {R"({"game":"tienlen","fn":"KiemTra.Danh","args":{"listDanh":"4b","listcu":"9c"}})",
+       "unknown argument \"listcu\" (this function takes: listDanh, listCu)"},
+      {R"({"game":"tienlen","fn":"TudongChon.TuDongChon","args":{"hand":"3b,4b","tapped":"3b","tabel":"5b"}})",
+       "unknown argument \"tabel\""},
+      {R"({"game":"tienlen","fn":"TinhDanh.Danh","args":{"hand":"3b,4b","tiencuoc":500}})",
+       "unknown argument \"tiencuoc\""},
+      {R"({"game":"tienlen","fn":"KetThucVanTlmn.HetVan","args":{"bet":50,"chips":[0,0,0,0],"listHetBai":[)"
+       R"({"seat":0},{"seat":1},{"seat":2},{"seat":3,"cnog":true}]}})",
+       "unknown argument \"cnog\" (this function takes: seat, hand, cong)"},
+      // a seed is a signed 64-bit number, never wrapped to a negative one
+      {R"({"game":"tienlen","fn":"BoBai.lBai","args":{"seed":9223372036854775808,"iSoBai":3}})",
+       "\"seed\" is out of range"},
   };
   for (const Ca& c : bang) {
     const json a = json::parse(registry.answerLine(c.line));
     ASSERT_TRUE(a.contains("error")) << c.line << " -> " << a.dump();
     EXPECT_NE(a["error"].get<std::string>().find(c.fragment), std::string::npos) << c.line << " -> " << a.dump();
+  }
+}
+
+// Every function refuses a name it does not take, naming the ones it does.
+TEST_F(TienLenConsole, EveryFunctionRefusesAnUnknownArgument) {
+  const std::vector<std::string> fns = registry.functions("tienlen");
+  EXPECT_GE(fns.size(), 13u);
+  for (const std::string& fn : fns) {
+    const json a = hoi(fn, R"({"khong_co":1})");
+    ASSERT_TRUE(a.contains("error")) << fn;
+    EXPECT_NE(a["error"].get<std::string>().find("unknown argument \"khong_co\" (this function takes: "),
+              std::string::npos)
+        << fn << " -> " << a.dump();
   }
 }

@@ -91,13 +91,13 @@ json lBai(const json& args) {
 
 void registerTienLenRules(console::Registry& r) {
   const std::string g = "tienlen";
-  r.add(g, "KiemTra.Danh", danh);
-  r.add(g, "XepBo.xep", xep);
-  r.add(g, "BaiTay.baiKhoe", baiKhoe);
-  r.add(g, "TudongChon.TuDongChon", tuDongChon);
-  r.add(g, "KiemTraThangTrang.isThangTrang", thangTrang);
-  r.add(g, "BaiDep.taoMangBai", taoMangBai);
-  r.add(g, "BoBai.lBai", lBai);
+  r.add(g, "KiemTra.Danh", {"listDanh", "listCu"}, danh);
+  r.add(g, "XepBo.xep", {"hand"}, xep);
+  r.add(g, "BaiTay.baiKhoe", {"hand"}, baiKhoe);
+  r.add(g, "TudongChon.TuDongChon", {"hand", "tapped", "selected", "table"}, tuDongChon);
+  r.add(g, "KiemTraThangTrang.isThangTrang", {"hand"}, thangTrang);
+  r.add(g, "BaiDep.taoMangBai", {"text"}, taoMangBai);
+  r.add(g, "BoBai.lBai", {"seed", "iSoBai", "fixBC"}, lBai);
   registerTienLenSeatRules(r);
   registerTienLenTableRules(r);
   registerTienLenBanRules(r);

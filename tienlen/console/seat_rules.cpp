@@ -143,7 +143,11 @@ json danh(const json& args) {
 
 void registerTienLenSeatRules(console::Registry& r) {
   const std::string g = "tienlen";
-  r.add(g, "DanhSachBaiNguoiChoi.Chon", chon);
-  r.add(g, "TinhKhaNangChan.TinhKhaNang", khaNang);
-  r.add(g, "TinhDanh.Danh", danh);
+  r.add(g, "DanhSachBaiNguoiChoi.Chon", {"hand", "tapped", "selected", "table", "tableShape"}, chon);
+  r.add(g, "TinhKhaNangChan.TinhKhaNang", {"hand", "played"}, khaNang);
+  r.add(g, "TinhDanh.Danh",
+        {"hand", "played", "listDanh", "iKieuBo", "sobaiNguoiChoi", "isNguoiChoi", "soBaiNGuoivuaDanh",
+         "tienCuoc", "soBaiConLaiItNhat", "seed", "cacMay", "vanThang", "vanThua", "config_game_moc_doi",
+         "config_game_doi_bai"},
+        danh);
 }

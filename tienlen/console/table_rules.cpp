@@ -60,6 +60,8 @@ std::array<GheKetThuc, 4> docGhe(const json& args, const char* ten, bool coCong)
     const json& g = v[i];
     const std::string o = std::string(ten) + "[" + std::to_string(i) + "]";
     if (!g.is_object()) throw BadInput("\"" + o + "\" must be an object");
+    console::onlyArgs(g, coCong ? std::vector<std::string>{"seat", "hand", "cong"}
+                                : std::vector<std::string>{"seat", "hand"});
     const int seat = console::argInt(g, "seat");
     if (seat < 0 || seat > 3) throw BadInput("\"" + o + ".seat\" must be 0..3");
     if (da[seat]) throw BadInput("seat " + std::to_string(seat) + " is listed twice");
@@ -110,7 +112,7 @@ json thangTrang(const json& args) {
 
 void registerTienLenTableRules(console::Registry& r) {
   const std::string g = "tienlen";
-  r.add(g, "KetThucVanTlmn.tinhThoi", tinhThoi);
-  r.add(g, "KetThucVanTlmn.HetVan", hetVan);
-  r.add(g, "KetThucVanTlmn.thangTrang", thangTrang);
+  r.add(g, "KetThucVanTlmn.tinhThoi", {"hand"}, tinhThoi);
+  r.add(g, "KetThucVanTlmn.HetVan", {"bet", "listHetBai", "chips"}, hetVan);
+  r.add(g, "KetThucVanTlmn.thangTrang", {"bet", "list", "chips"}, thangTrang);
 }
