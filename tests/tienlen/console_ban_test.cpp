@@ -83,6 +83,9 @@ TEST(TienLenBanConsole, AnswersTheTablesRules) {
       {"BanChoiTlmn.nguoiDanhTiep", R"({"current":1,"seats":[{"cards":3}]})", "\"seats\" must be an array of 4"},
       {"BanChoiTlmn.kiemTraTien", R"({"bet":100,"chips":-1})", "\"chips\" must be"},
       {"TinhDanh.doiBaiDanh", R"({"seats":[{"seat":0,"hand":"3b"}]})", "\"seats[0].seat\" must be 1..3"},
+      {"BanChoiTlmn.kiemTraTien", R"({"bet":100,"chip":5})", "unknown argument \"chip\""},
+      {"BanChoiTlmn.soBaiConLaiNhoNhat", R"({"seats":[{"cards":1,"pass":true},{"cards":1},{"cards":1},{"cards":1}]})",
+       "unknown argument \"pass\""},
       {"TinhDanh.doiBaiDanh", R"({"seats":[{"seat":1,"hand":"3b"},{"seat":2,"hand":"3b"}]})", "duplicate card 3b"},
   };
   for (const Ca& c : bang) {

@@ -74,6 +74,7 @@ json iDiemTrat(const json& args) {
   for (std::size_t k = 0; k < plays.size(); ++k) {
     const json& p = plays[k];
     if (!p.is_object()) throw BadInput("\"plays[" + std::to_string(k) + "]\" must be an object");
+    console::onlyArgs(p, {"seat", "iKieuTrat"});
     const int ghe = soTrong(console::arg(p, "seat"), ten("plays", k, "seat"), 0, 3);
     const int kieu = soTrong(console::arg(p, "iKieuTrat"), ten("plays", k, "iKieuTrat"),
                              TrangThaiDanh::HOP_LE, TrangThaiDanh::TRAT_BO_DAY_4);
@@ -103,6 +104,7 @@ json nguoiDanhTiep(const json& args) {
     const json& s = seats[i];
     if (!s.is_object()) throw BadInput("\"seats[" + std::to_string(i) + "]\" must be an object");
     const std::string cha = "seats[" + std::to_string(i) + "]";
+    console::onlyArgs(s, {"cards", "passed", "cong", "boThong4"});
     g[i].soBai = soTrong(console::arg(s, "cards"), ten("seats", i, "cards"), 0, 13);
     g[i].isBoLuot = docCo(s, cha, "passed");
     g[i].isCong = docCo(s, cha, "cong");
@@ -134,6 +136,7 @@ json soBaiConLaiNhoNhat(const json& args) {
   for (std::size_t i = 0; i < 4; ++i) {
     const json& s = seats[i];
     if (!s.is_object()) throw BadInput("\"seats[" + std::to_string(i) + "]\" must be an object");
+    console::onlyArgs(s, {"cards", "passed"});
     n[i] = soTrong(console::arg(s, "cards"), ten("seats", i, "cards"), 0, 13);
     bo[i] = docCo(s, "seats[" + std::to_string(i) + "]", "passed");
   }
@@ -172,6 +175,7 @@ json doiBaiDanh(const json& args) {
   for (std::size_t i = 0; i < seats.size(); ++i) {
     const json& s = seats[i];
     if (!s.is_object()) throw BadInput("\"seats[" + std::to_string(i) + "]\" must be an object");
+    console::onlyArgs(s, {"seat", "hand"});
     id[i] = soTrong(console::arg(s, "seat"), ten("seats", i, "seat"), 1, 3);
     if (std::count(id.begin(), id.begin() + static_cast<long>(i), id[i]))
       throw BadInput("seat " + std::to_string(id[i]) + " is listed twice");
@@ -196,11 +200,11 @@ json doiBaiDanh(const json& args) {
 
 void registerTienLenBanRules(console::Registry& r) {
   const std::string g = "tienlen";
-  r.add(g, "BanChoiTlmn.iDiemTrat", iDiemTrat);
-  r.add(g, "BanChoiTlmn.nguoiDanhTiep", nguoiDanhTiep);
-  r.add(g, "BanChoiTlmn.isBoThong4", isBoThong4);
-  r.add(g, "BanChoiTlmn.soBaiConLaiNhoNhat", soBaiConLaiNhoNhat);
-  r.add(g, "BanChoiTlmn.kiemTraTien", kiemTraTien);
-  r.add(g, "TinhDanh.exchangeChance", exchangeChance);
-  r.add(g, "TinhDanh.doiBaiDanh", doiBaiDanh);
+  r.add(g, "BanChoiTlmn.iDiemTrat", {"bet", "plays", "cardsLeft"}, iDiemTrat);
+  r.add(g, "BanChoiTlmn.nguoiDanhTiep", {"current", "nguoiDanhTruoc", "seats"}, nguoiDanhTiep);
+  r.add(g, "BanChoiTlmn.isBoThong4", {"hand", "table", "tableShape"}, isBoThong4);
+  r.add(g, "BanChoiTlmn.soBaiConLaiNhoNhat", {"seats"}, soBaiConLaiNhoNhat);
+  r.add(g, "BanChoiTlmn.kiemTraTien", {"bet", "chips"}, kiemTraTien);
+  r.add(g, "TinhDanh.exchangeChance", {"vanThang", "vanThua", "draw"}, exchangeChance);
+  r.add(g, "TinhDanh.doiBaiDanh", {"seats"}, doiBaiDanh);
 }
