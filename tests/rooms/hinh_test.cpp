@@ -53,6 +53,8 @@ TEST(RoomsHinh, MoiLaBaiVaMoiPhanCoTrongAtlas) {
   EXPECT_EQ(k.at(0, 0).a, 0);
 }
 
+// (ctest runs every test in a process of its own: the lobby is looked at
+// before any table has added its pictures.)
 TEST(RoomsHinh, CanhSanhChoVaBanChoiKhongThieuHinh) {
   auto engine = platform::makeHeadlessEngine(2);
   ui::art::registerBuiltIns();

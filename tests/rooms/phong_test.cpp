@@ -43,7 +43,8 @@ struct Phong {
   const std::string& tenCanh() { return canh.current()->name(); }
   void cho(double giay) {
     const double den = engine->scheduler().now() + giay;
-    while (engine->scheduler().now() < den - 1e-9) canh.frame(std::min(0.05, den - engine->scheduler().now()));
+    while (engine->scheduler().now() < den - 1e-9)
+      canh.frame(std::min(0.05, den - engine->scheduler().now()));
   }
   // until the person's buttons show (the first game: a computer seat leads)
   void denLuotNguoi() {
@@ -53,10 +54,9 @@ struct Phong {
   // A new game in which the person is dealt the four 2s: an instant win, so
   // the game ends at once with the person first.
   void thangTrangNgay() {
-    ban().thietLap.baiCoDinh = {"2b,2t,2r,2c,3b,4b,5b,6b,7b,8b,9b,Tb,Jb",
-                                "3t,4t,5t,6t,7t,8t,9t,Tt,Jt,Qb,Qt,Qr,Qc",
-                                "3r,4r,5r,6r,7r,8r,9r,Tr,Jr,Kb,Kt,Kr,Kc",
-                                "3c,4c,5c,6c,7c,8c,9c,Tc,Jc,Ab,At,Ar,Ac"};
+    ban().thietLap.baiCoDinh = {
+        "2b,2t,2r,2c,3b,4b,5b,6b,7b,8b,9b,Tb,Jb", "3t,4t,5t,6t,7t,8t,9t,Tt,Jt,Qb,Qt,Qr,Qc",
+        "3r,4r,5r,6r,7r,8r,9r,Tr,Jr,Kb,Kt,Kr,Kc", "3c,4c,5c,6c,7c,8c,9c,Tc,Jc,Ab,At,Ar,Ac"};
     ban().vanMoi();
     for (int i = 0; i < 100 && !ban().ketThuc(); ++i) canh.frame(0.05);
     ASSERT_TRUE(ban().ketThuc());
@@ -221,7 +221,8 @@ TEST(RoomsPhong, ThuGopYCoTieuDeVaNoiDungDaMaHoa) {
     Phong f;
     EXPECT_TRUE(ui::press(f.root(), "btGopY"));
     ASSERT_EQ(f.engine->urls().opened().size(), 1u) << c.mail;
-    EXPECT_EQ(f.engine->urls().opened()[0].rfind(c.batDau, 0), 0u) << c.mail << ": " << f.engine->urls().opened()[0];
+    EXPECT_EQ(f.engine->urls().opened()[0].rfind(c.batDau, 0), 0u)
+        << c.mail << ": " << f.engine->urls().opened()[0];
     EXPECT_NE(f.engine->urls().opened()[0].find("tlmn"), std::string::npos);
     // rating opens the store page
     EXPECT_TRUE(ui::press(f.root(), "btDanhGia"));
@@ -274,7 +275,8 @@ TEST(RoomsPhong, VideoThuongKhongCoKhiNgoaiTuyen) {
   f.engine->ads().reward.fire(platform::AdReward{"video", 1});
   EXPECT_EQ(f.tui(), tui + thang);
   EXPECT_EQ(f.ban().tienNguoiChoi(), tui + thang);
-  EXPECT_EQ(f.toast(), f.engine->text().format("ThongBao_NhanQua", {shell::HamVeString::sTien(thang, false)}));
+  EXPECT_EQ(f.toast(),
+            f.engine->text().format("ThongBao_NhanQua", {shell::HamVeString::sTien(thang, false)}));
   // the end panel's new game deals again and the panel goes
   EXPECT_TRUE(ui::press(f.root(), "nutVanMoi"));
   EXPECT_FALSE(f.ban().ketThuc());
