@@ -35,9 +35,12 @@ void dungTienLen(platform::ui::Scene& s, const std::shared_ptr<table::ThongKeTha
 }  // namespace
 
 void dangKyCanh(platform::ui::SceneManager& scenes) {
-  // The games' card faces are pictures every scene may show (the lobby's tiles too).
-  tlmn::dangKyHinhBai();
-  scenes.add(shell::HangSo::SCENE_SANH_CHO, shell::SanhCho::dung);
+  // The lobby's game tiles show Tiến lên's card faces: they are drawn before
+  // any table has been opened.
+  scenes.add(shell::HangSo::SCENE_SANH_CHO, [](platform::ui::Scene& s) {
+    tlmn::dangKyHinhBai();
+    shell::SanhCho::dung(s);
+  });
   scenes.add(shell::HangSo::SCENE_TIEN_LEN,
              [thongKe = std::make_shared<table::ThongKeThang>()](platform::ui::Scene& s) { dungTienLen(s, thongKe); });
 }

@@ -11,7 +11,7 @@ class ManHinhBan {
  public:
   virtual ~ManHinhBan() = default;
   virtual void capNhat(double dt) = 0;           // once a frame
-  virtual void datBenNut(bool benPhai) = 0;      // play on the right (else on the left)
+  virtual void datBenNut(bool benTrai) = 0;      // play on the left (else on the right)
   virtual void hienThongBao(const std::string& text, double giay) = 0;
   virtual void anKetThuc() = 0;                  // the end panel goes (a new game)
   virtual void anNutVideo() = 0;                 // the video was asked for

@@ -12,11 +12,13 @@
 
 #include "platform/engine.h"
 #include "platform/ui/scene.h"
-#include "shell/ham_he_thong.h"
-#include "shell/hang_so.h"
 #include "rooms/canh.h"
 #include "rooms/phong_choi.h"
+#include "shell/ham_he_thong.h"
+#include "shell/hang_so.h"
 #include "shell/sanh/sanh_cho.h"
+#include "tienlen/ban_choi_tlmn.h"
+#include "tienlen/view/ban_view.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ class NguoiThat {
     ui::Label::setLookup([e = engine.get()](const std::string& k, const std::vector<std::string>& a) {
       return e->text().format(k, a);
     });
-    shell::dangKyCanh(canh);
+    rooms::dangKyCanh(canh);
     canh.load(HangSo::SCENE_SANH_CHO);
     canh.applyPending();
     khung();
@@ -54,7 +56,9 @@ class NguoiThat {
     khung();
     return ok;
   }
-  shell::PhongChoiTlmn& phong() { return *canh.current()->findBehaviour<shell::PhongChoiTlmn>(); }
+  rooms::PhongChoi& phong() { return *canh.current()->findBehaviour<rooms::PhongChoi>(); }
+  tlmn::BanChoiTlmn& ban() { return dynamic_cast<tlmn::BanChoiTlmn&>(phong().ban()); }
+  tlmn::BanTlmnView& view() { return dynamic_cast<tlmn::BanTlmnView&>(phong().manHinh()); }
   std::int64_t tui() { return shell::HamHeThong(engine->store()).tienNguoiChoi(); }
   std::int64_t soVan() { return engine->store().getInt(HangSo::KEY_SO_VAN, 0); }
 
@@ -108,9 +112,8 @@ class NguoiThat {
   // Plays until the end panel offers a new game.
   void choiHetVan() {
     for (int buoc = 0; buoc < 40000; ++buoc) {
-      shell::PhongChoiTlmn& p = phong();
-      if (p.ktVan->nutVanMoi->activeInHierarchy()) return;
-      if (!p.isKetThucVan && hien("btDanh")) {
+      if (view().ktVan->nutVanMoi->activeInHierarchy()) return;
+      if (!ban().ketThuc() && hien("btDanh")) {
         choiLuot();
         if (::testing::Test::HasFatalFailure()) return;
       } else {
@@ -126,17 +129,17 @@ class NguoiThat {
 };
 
 // What the person's seat gained and lost in the chip movements of a game.
-std::int64_t tienCuaNguoi(const shell::PhongChoiTlmn& p) {
+std::int64_t tienCuaNguoi(const tlmn::BanChoiTlmn& b) {
   std::int64_t d = 0;
-  for (const tlmn::KhoanTien& k : p.cacKhoanTien) {
+  for (const table::KhoanTien& k : b.soCai.cacKhoan()) {
     if (k.nhan == 0) d += k.soTien;
     if (k.tra == 0) d -= k.soTien;
   }
   return d;
 }
 
-bool thangTrang(const shell::PhongChoiTlmn& p) {
-  for (tlmn::HangVan h : p.ktVan->phanXuCuoi.hang)
+bool thangTrang(const tlmn::BanChoiTlmn& b) {
+  for (tlmn::HangVan h : b.phanXuCuoi.hang)
     if (h == tlmn::HangVan::THANG_TRANG) return true;
   return false;
 }
@@ -153,8 +156,8 @@ TEST(RoomsE2e, TuSanhChoChoiHaiVanRoiThoatVe) {
     EXPECT_EQ(n.engine->store().getInt(HangSo::KEY_TIEN_CUOC, 0), 100);
     ASSERT_TRUE(n.bam("btChoi"));
     ASSERT_EQ(n.tenCanh(), "TienLenMienNam");
-    EXPECT_EQ(n.phong().TienCuoc, 100);
-    EXPECT_EQ(n.phong().nguoiChoi.Tien(), 5000);
+    EXPECT_EQ(n.ban().TienCuoc, 100);
+    EXPECT_EQ(n.ban().soCai.tien(0), 5000);
 
     int daChoi = 0;
     for (int van = 0; van < 2; ++van) {
@@ -162,34 +165,34 @@ TEST(RoomsE2e, TuSanhChoChoiHaiVanRoiThoatVe) {
       const std::int64_t soVanTruoc = n.soVan();
       n.choiHetVan();
       if (::testing::Test::HasFatalFailure()) return;
-      shell::PhongChoiTlmn& p = n.phong();
-      ASSERT_TRUE(p.isKetThucVan);
-      ASSERT_TRUE(p.ktVan->dangHien());
-      EXPECT_EQ(p.listHetBai.size(), 4u);
+      tlmn::BanChoiTlmn& p = n.ban();
+      ASSERT_TRUE(p.ketThuc());
+      ASSERT_TRUE(n.view().ktVan->dangHien());
+      EXPECT_EQ(p.van.listHetBai.size(), 4u);
       // the purse in the store is the seat's chips, moved by exactly the game's payments
-      EXPECT_EQ(n.tui(), p.nguoiChoi.Tien());
+      EXPECT_EQ(n.tui(), p.soCai.tien(0));
       ASSERT_GT(n.tui(), 0);
       EXPECT_EQ(n.tui() - truoc, tienCuaNguoi(p));
       // a game ended by play is counted once; an instant win is not
       EXPECT_EQ(n.soVan(), soVanTruoc + (thangTrang(p) ? 0 : 1));
       // the person's rank badge and the money label are on the panel
-      EXPECT_FALSE(p.ktVan->ketQua->children().empty());
+      EXPECT_FALSE(n.view().ktVan->ketQua->children().empty());
       daChoi += thangTrang(p) ? 0 : 1;
       ASSERT_TRUE(n.bam("nutVanMoi"));
-      EXPECT_FALSE(n.phong().isKetThucVan);
-      EXPECT_FALSE(n.phong().ktVan->dangHien());
+      EXPECT_FALSE(n.ban().ketThuc());
+      EXPECT_FALSE(n.view().ktVan->dangHien());
     }
     EXPECT_GT(n.soLanDanh, 0);
 
     // a third game: leave it once the person has a turn, with back pressed twice
     for (int buoc = 0; buoc < 4000 && !n.hien("btDanh"); ++buoc) n.khung();
     ASSERT_TRUE(n.hien("btDanh"));
-    ASSERT_FALSE(n.phong().isKetThucVan);
-    const std::int64_t chips = n.phong().nguoiChoi.Tien();
+    ASSERT_FALSE(n.ban().ketThuc());
+    const std::int64_t chips = n.ban().soCai.tien(0);
     const std::int64_t soVan = n.soVan();
     ASSERT_TRUE(n.bam("btBack"));
     EXPECT_EQ(n.tenCanh(), "TienLenMienNam");
-    EXPECT_TRUE(n.phong().thongBaoLabel->active);
+    EXPECT_TRUE(n.view().thongBaoLabel->active);
     ASSERT_TRUE(n.bam("btBack"));
     EXPECT_EQ(n.tenCanh(), "SanhCho");
     EXPECT_EQ(n.tui(), std::max<std::int64_t>(chips - 400, 0));
@@ -201,8 +204,8 @@ TEST(RoomsE2e, TuSanhChoChoiHaiVanRoiThoatVe) {
     ASSERT_TRUE(n.bam("btTienLen"));
     ASSERT_TRUE(n.bam("btChoi"));
     ASSERT_EQ(n.tenCanh(), "TienLenMienNam");
-    EXPECT_EQ(n.phong().nguoiChoi.Tien(), n.tui());
-    EXPECT_EQ(n.phong().TienCuoc, 100);
+    EXPECT_EQ(n.ban().soCai.tien(0), n.tui());
+    EXPECT_EQ(n.ban().TienCuoc, 100);
   }
 }
 

@@ -12,11 +12,12 @@
 #include "platform/ui/art.h"
 #include "platform/ui/atlas.h"
 #include "platform/ui/scene.h"
-#include "shell/hang_so.h"
 #include "rooms/canh.h"
-#include "shell/sanh/hinh_phong.h"
 #include "rooms/phong_choi.h"
-#include "tienlen/bai_view.h"
+#include "shell/hang_so.h"
+#include "shell/sanh/hinh_phong.h"
+#include "tienlen/view/art_bai.h"
+#include "tienlen/view/ban_view.h"
 
 namespace {
 
@@ -37,25 +38,28 @@ void thieu(ui::Node& root, std::set<std::string>& out) {
 TEST(RoomsHinh, MoiLaBaiVaMoiPhanCoTrongAtlas) {
   ui::art::registerBuiltIns();
   shell::dangKyHinhPhong();
+  tlmn::dangKyHinhBai();  // as the Tiến lên scene does
   const ui::Atlas& a = ui::Atlas::instance();
   for (int so = 1; so <= 13; ++so)
     for (int chat = 0; chat < 4; ++chat) {
-      EXPECT_TRUE(a.has(tlmn::Bai::sName(so, chat))) << so << " " << chat;
+      EXPECT_TRUE(a.has(tlmn::sName(so, chat))) << so << " " << chat;
       EXPECT_TRUE(a.has(tlmn::TaoBai::kyHieuSo(so, chat))) << so << " " << chat;
       EXPECT_TRUE(a.has(tlmn::TaoBai::hinhGiua(so, chat))) << so << " " << chat;
     }
-  for (int chat = 0; chat < 4; ++chat) EXPECT_TRUE(a.has(tlmn::Bai::tenChat(chat)));
+  for (int chat = 0; chat < 4; ++chat) EXPECT_TRUE(a.has(tlmn::tenChatNgang(chat)));
   // a face is a real picture: opaque in the middle, transparent outside its rounded corner
   const ui::Canvas k = a.render("13c");
   EXPECT_EQ(k.at(k.width() / 2, k.height() / 2).a, 255);
   EXPECT_EQ(k.at(0, 0).a, 0);
 }
 
+// (ctest runs every test in a process of its own: the lobby is looked at
+// before any table has added its pictures.)
 TEST(RoomsHinh, CanhSanhChoVaBanChoiKhongThieuHinh) {
   auto engine = platform::makeHeadlessEngine(2);
   ui::art::registerBuiltIns();
   ui::SceneManager canh(*engine);
-  shell::dangKyCanh(canh);
+  rooms::dangKyCanh(canh);
   std::set<std::string> mat;
   canh.load(shell::HangSo::SCENE_SANH_CHO);
   canh.applyPending();
@@ -63,8 +67,8 @@ TEST(RoomsHinh, CanhSanhChoVaBanChoiKhongThieuHinh) {
   thieu(canh.current()->root(), mat);
   canh.load(shell::HangSo::SCENE_TIEN_LEN);
   canh.applyPending();
-  shell::batTuDong(*canh.current());
-  auto& p = *canh.current()->findBehaviour<shell::PhongChoiTlmn>();
+  ASSERT_TRUE(rooms::batTuDong(*canh.current()));
+  auto& p = dynamic_cast<tlmn::BanTlmnView&>(canh.current()->findBehaviour<rooms::PhongChoi>()->manHinh());
   for (int i = 0; i < 20000 && !p.ktVan->nutVanMoi->activeInHierarchy(); ++i) {
     canh.frame(0.05);
     if (i % 50 == 0) thieu(canh.current()->root(), mat);

@@ -1,23 +1,29 @@
-// The Tiến lên room around the table: back with the exit penalty, the side of
-// the play button, play fast, deal again, the feedback mail, pause and resume.
+// The room around the Tiến lên table: its buttons along the top, back with
+// the exit penalty, the side of the play button, play fast, deal again, the
+// feedback mail and rating, pause and resume, the rewarded video.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine.h"
 #include "platform/ui/scene.h"
-#include "shell/ham_he_thong.h"
-#include "shell/hang_so.h"
 #include "rooms/canh.h"
 #include "rooms/phong_choi.h"
+#include "shell/ham_he_thong.h"
+#include "shell/ham_ve_string.h"
+#include "shell/hang_so.h"
+#include "shell/remote_config.h"
+#include "tienlen/ban_choi_tlmn.h"
+#include "tienlen/view/ban_view.h"
 
 namespace {
 
 namespace ui = platform::ui;
+using rooms::PhongChoi;
 using shell::HangSo;
-using shell::PhongChoiTlmn;
 
 struct Phong {
   explicit Phong(std::int64_t cuoc = 100, std::int64_t tui = 5000, int nutDanh = 1)
@@ -25,13 +31,16 @@ struct Phong {
     engine->store().setInt(HangSo::KEY_TIEN_CUOC, cuoc);
     engine->store().setInt(HangSo::KEY_PLAY_BUTTON, nutDanh);
     shell::HamHeThong(engine->store()).capNhatTienNguoiChoi(tui);
-    shell::dangKyCanh(canh);
+    rooms::dangKyCanh(canh);
     canh.load(HangSo::SCENE_TIEN_LEN);
     canh.applyPending();
     canh.frame(0.05);
   }
-  PhongChoiTlmn& p() { return *canh.current()->findBehaviour<PhongChoiTlmn>(); }
+  PhongChoi& p() { return *canh.current()->findBehaviour<PhongChoi>(); }
+  tlmn::BanChoiTlmn& ban() { return dynamic_cast<tlmn::BanChoiTlmn&>(p().ban()); }
+  tlmn::BanTlmnView& view() { return dynamic_cast<tlmn::BanTlmnView&>(p().manHinh()); }
   ui::Node& root() { return canh.current()->root(); }
+  const std::string& tenCanh() { return canh.current()->name(); }
   void cho(double giay) {
     const double den = engine->scheduler().now() + giay;
     while (engine->scheduler().now() < den - 1e-9)
@@ -39,14 +48,43 @@ struct Phong {
   }
   // until the person's buttons show (the first game: a computer seat leads)
   void denLuotNguoi() {
-    for (int i = 0; i < 4000 && !p().btDanh->activeInHierarchy(); ++i) canh.frame(0.05);
-    ASSERT_TRUE(p().btDanh->activeInHierarchy());
+    for (int i = 0; i < 4000 && !view().btDanh->activeInHierarchy(); ++i) canh.frame(0.05);
+    ASSERT_TRUE(view().btDanh->activeInHierarchy());
+  }
+  // A new game in which the person is dealt the four 2s: an instant win, so
+  // the game ends at once with the person first.
+  void thangTrangNgay() {
+    ban().thietLap.baiCoDinh = {
+        "2b,2t,2r,2c,3b,4b,5b,6b,7b,8b,9b,Tb,Jb", "3t,4t,5t,6t,7t,8t,9t,Tt,Jt,Qb,Qt,Qr,Qc",
+        "3r,4r,5r,6r,7r,8r,9r,Tr,Jr,Kb,Kt,Kr,Kc", "3c,4c,5c,6c,7c,8c,9c,Tc,Jc,Ab,At,Ar,Ac"};
+    ban().vanMoi();
+    for (int i = 0; i < 100 && !ban().ketThuc(); ++i) canh.frame(0.05);
+    ASSERT_TRUE(ban().ketThuc());
+  }
+  int baiConLai() {
+    int n = 0;
+    for (const tlmn::GheTlmn& g : ban().van.ghe) n += g.soBai();
+    return n;
   }
   std::int64_t tui() { return shell::HamHeThong(engine->store()).tienNguoiChoi(); }
+  const std::string& toast() { return view().thongBaoLabel->text; }
+  bool toastHien() { return view().thongBaoLabel->activeInHierarchy(); }
 
   std::unique_ptr<platform::Engine> engine;
   ui::SceneManager canh;
 };
+
+TEST(RoomsPhong, CacNutTrenCungDeuChamDuocVaMucCuocHien) {
+  Phong f;
+  // every button of the bar takes a tap at its centre: nothing is drawn over it
+  for (const char* ten : {"btBack", "btCaiDat", "btDanhGia", "btGopY", "btChiaLai"}) {
+    ui::Button* b = f.root().findAs<ui::Button>(ten);
+    ASSERT_NE(b, nullptr) << ten;
+    EXPECT_TRUE(b->activeInHierarchy()) << ten;
+    EXPECT_EQ(ui::hitTest(f.root(), b->worldTransform().apply({0, 0})), b) << ten;
+  }
+  EXPECT_EQ(f.p().mucCuoc->text, shell::HamVeString::sTien(100));
+}
 
 TEST(RoomsPhong, ThoatGiuaVanMatBonLanCuoc) {
   struct Ca {
@@ -54,27 +92,28 @@ TEST(RoomsPhong, ThoatGiuaVanMatBonLanCuoc) {
   } cases[] = {{1000, 9000, 5000}, {1000, 3000, 0}, {50, 5000, 4800}};
   for (const Ca& c : cases) {
     Phong f(c.cuoc, c.tui);
-    ASSERT_FALSE(f.p().isKetThucVan);
+    ASSERT_FALSE(f.ban().ketThuc());
+    ASSERT_EQ(f.ban().tienCuocBan(), c.cuoc);
     EXPECT_TRUE(ui::press(f.root(), "btBack"));
-    EXPECT_TRUE(f.p().thongBaoLabel->active);
-    EXPECT_EQ(f.p().thongBaoLabel->text, f.engine->text().get("ThongBao_ThoatMatTien"));
+    EXPECT_TRUE(f.toastHien());
+    EXPECT_EQ(f.toast(), f.engine->text().get("ThongBao_ThoatMatTien"));
     EXPECT_TRUE(ui::press(f.root(), "btBack"));
     f.canh.frame(0.05);
-    EXPECT_EQ(f.canh.current()->name(), "SanhCho") << c.cuoc;
+    EXPECT_EQ(f.tenCanh(), "SanhCho") << c.cuoc;
     EXPECT_EQ(f.tui(), c.conLai) << c.cuoc << " " << c.tui;
   }
 }
 
 TEST(RoomsPhong, ThoatSauKhiHetVanKhongMatTien) {
   Phong f;
-  f.p().ketThucVan();  // the game ends (as when the last seat goes out)
-  ASSERT_TRUE(f.p().isKetThucVan);
+  f.thangTrangNgay();
   const std::int64_t tui = f.tui();
+  EXPECT_EQ(tui, f.ban().tienNguoiChoi());
   EXPECT_TRUE(ui::press(f.root(), "btBack"));
-  EXPECT_EQ(f.p().thongBaoLabel->text, f.engine->text().get("ThongBao_NhanLai"));
+  EXPECT_EQ(f.toast(), f.engine->text().get("ThongBao_NhanLai"));
   EXPECT_TRUE(ui::press(f.root(), "btBack"));
   f.canh.frame(0.05);
-  EXPECT_EQ(f.canh.current()->name(), "SanhCho");
+  EXPECT_EQ(f.tenCanh(), "SanhCho");
   EXPECT_EQ(f.tui(), tui);
 }
 
@@ -82,101 +121,166 @@ TEST(RoomsPhong, BamLaiSauBaGiayChiCanhBaoLanNua) {
   Phong f;
   EXPECT_TRUE(ui::press(f.root(), "btBack"));
   f.cho(3.2);
-  EXPECT_FALSE(f.p().bThoat);
+  EXPECT_FALSE(f.toastHien());
+  // the first press has lapsed: this one only warns again
   EXPECT_TRUE(ui::press(f.root(), "btBack"));
   f.canh.frame(0.05);
-  EXPECT_EQ(f.canh.current()->name(), "TienLenMienNam");
+  EXPECT_EQ(f.tenCanh(), "TienLenMienNam");
+  EXPECT_TRUE(f.toastHien());
+  EXPECT_EQ(f.toast(), f.engine->text().get("ThongBao_ThoatMatTien"));
   EXPECT_EQ(f.tui(), 5000);
-  // the device's back key does the same
+  // the device's back key, within 3 s of it, leaves (with the penalty)
   f.canh.back();
   f.canh.frame(0.05);
-  EXPECT_EQ(f.canh.current()->name(), "SanhCho");
+  EXPECT_EQ(f.tenCanh(), "SanhCho");
+  EXPECT_EQ(f.tui(), 5000 - 400);
 }
 
 TEST(RoomsPhong, NutDanhBenTraiHoacPhaiTheoCaiDat) {
   Phong trai(100, 5000, 1), phai(100, 5000, 0);
-  EXPECT_EQ(trai.p().btDanh->position.x, -168);
-  EXPECT_EQ(trai.p().btBo->position.x, 168);
-  EXPECT_EQ(phai.p().btDanh->position.x, 168);
-  EXPECT_EQ(phai.p().btBo->position.x, -168);
+  EXPECT_EQ(trai.view().btDanh->position.x, -168);
+  EXPECT_EQ(trai.view().btBo->position.x, 168);
+  EXPECT_EQ(phai.view().btDanh->position.x, 168);
+  EXPECT_EQ(phai.view().btBo->position.x, -168);
   // the table's settings panel moves them at once and stores the choice
   EXPECT_TRUE(ui::press(phai.root(), "btCaiDat"));
   EXPECT_TRUE(phai.p().caiDat->active);
   EXPECT_TRUE(ui::press(phai.root(), "CaiDat/noiDung/chbPlaybutton"));
-  EXPECT_EQ(phai.p().btDanh->position.x, -168);
+  EXPECT_EQ(phai.view().btDanh->position.x, -168);
+  EXPECT_EQ(phai.view().btBo->position.x, 168);
   EXPECT_EQ(phai.engine->store().getInt(HangSo::KEY_PLAY_BUTTON, -1), 1);
   EXPECT_TRUE(ui::press(phai.root(), "CaiDat/noiDung/btDong"));
   EXPECT_FALSE(phai.p().caiDat->active);
+  // the back key closes the panel first and stays at the table
+  EXPECT_TRUE(ui::press(phai.root(), "btCaiDat"));
+  phai.canh.back();
+  phai.canh.frame(0.05);
+  EXPECT_FALSE(phai.p().caiDat->active);
+  EXPECT_EQ(phai.tenCanh(), "TienLenMienNam");
+  EXPECT_FALSE(phai.toastHien());
 }
 
 TEST(RoomsPhong, ChiaLaiChiKhiDenLuotNguoi) {
   Phong f;
+  ui::Button& chiaLai = *f.root().findAs<ui::Button>("btChiaLai");
   // a computer seat leads the first game: deal again is refused
   f.canh.frame(0.05);
-  EXPECT_FALSE(f.p().coTheChiaLai());
-  EXPECT_FALSE(f.root().findAs<ui::Button>("btChiaLai")->enabled);
+  EXPECT_FALSE(f.ban().coTheChiaLai());
+  EXPECT_FALSE(chiaLai.enabled);
+  EXPECT_FALSE(ui::press(f.root(), "btChiaLai"));
   f.denLuotNguoi();
   f.canh.frame(0.05);
-  ASSERT_TRUE(f.root().findAs<ui::Button>("btChiaLai")->enabled);
+  ASSERT_TRUE(chiaLai.enabled);
   EXPECT_TRUE(ui::press(f.root(), "btChiaLai"));
-  EXPECT_FALSE(f.p().btDanh->active);  // a new deal is under way
-  EXPECT_EQ(f.p().listBaiVuaDanh.size(), 0u);
-  EXPECT_EQ(f.p().nguoiChoi.soBai(), 13);
+  // a new deal is under way: no buttons, nothing in the middle, a full hand
+  EXPECT_FALSE(f.view().btDanh->active);
+  EXPECT_TRUE(f.view().dsVuaDanh->listBai.empty());
+  EXPECT_TRUE(f.view().dsDanh->listBai.empty());
+  EXPECT_EQ(f.ban().van.ghe[0].soBai(), 13);
+  EXPECT_EQ(f.view().ghe[0].dsBaiTay->listBai.size(), 13u);
+  EXPECT_EQ(f.baiConLai(), 52);
+  // and with the buttons gone, deal again is refused once more
+  f.canh.frame(0.05);
+  EXPECT_FALSE(chiaLai.enabled);
 }
 
 TEST(RoomsPhong, DanhNhanhRutNgangThoiGianCho) {
   Phong f;
-  f.p().btDanhNhanh->active = true;  // shown once the person is out
+  // shown once the person is out and the game goes on
+  f.ban().dieuKhien.hienDanhNhanh = true;
+  f.ban().dieuKhien.khiDoi();
+  ASSERT_TRUE(f.view().btDanhNhanh->activeInHierarchy());
   EXPECT_TRUE(ui::press(f.root(), "btDanhNhanh"));
-  EXPECT_FALSE(f.p().btDanhNhanh->active);
-  EXPECT_DOUBLE_EQ(f.p().doiDanh, 0.08);
-  EXPECT_DOUBLE_EQ(f.p().nghiDanh, 0.02);
+  EXPECT_FALSE(f.view().btDanhNhanh->active);
+  EXPECT_DOUBLE_EQ(f.ban().doiDanh, 0.08);
+  EXPECT_DOUBLE_EQ(f.ban().nghiDanh, 0.02);
 }
 
 TEST(RoomsPhong, ThuGopYCoTieuDeVaNoiDungDaMaHoa) {
-  EXPECT_EQ(PhongChoiTlmn::MyEscapeURL("a b+c&d?é"), "a%20b%2Bc%26d%3F%C3%A9");
-  const std::string d = PhongChoiTlmn::diaChiGopY("hotro@example.org", "Android", "1.2");
+  EXPECT_EQ(PhongChoi::MyEscapeURL("a b+c&d?é"), "a%20b%2Bc%26d%3F%C3%A9");
+  const std::string d = PhongChoi::diaChiGopY("hotro@example.org", "tlmn", "Android", "1.2");
   EXPECT_EQ(d.rfind("mailto:hotro@example.org?subject=", 0), 0u);
+  EXPECT_NE(d.find("vncards%20tlmn%20"), std::string::npos);
   EXPECT_NE(d.find("%20Android%20v1.2&body="), std::string::npos);
   EXPECT_EQ(d.find(' '), std::string::npos);
-  EXPECT_EQ(PhongChoiTlmn::diaChiGopY("", "Linux", "1").rfind("mailto:?subject=", 0), 0u);
+  EXPECT_EQ(PhongChoi::diaChiGopY("", "tlmn", "Linux", "1").rfind("mailto:?subject=", 0), 0u);
 
-  Phong f;
-  EXPECT_TRUE(ui::press(f.root(), "btGopY"));
-  ASSERT_EQ(f.engine->urls().opened().size(), 1u);
-  EXPECT_EQ(f.engine->urls().opened()[0].rfind("mailto:", 0), 0u);
-  EXPECT_TRUE(ui::press(f.root(), "btDanhGia"));
-  ASSERT_EQ(f.engine->urls().opened().size(), 2u);
-  EXPECT_EQ(f.engine->urls().opened()[1].rfind("https://", 0), 0u);
+  // the button writes to the address from the settings, when it is a plain one
+  struct Ca {
+    const char* mail;
+    const char* batDau;
+  } cases[] = {{"", "mailto:?subject="},
+               {"hotro@example.org", "mailto:hotro@example.org?subject="},
+               {"hotro@example.org?cc=ai@example.org", "mailto:?subject="},
+               {"hotro@example.org&body=x", "mailto:?subject="},
+               {"hai ten@example.org", "mailto:?subject="}};
+  for (const Ca& c : cases) {
+    shell::RemoteConfig::GiaTri g = shell::RemoteConfig::macDinh();
+    g.mail = c.mail;
+    shell::RemoteConfig::dat(g);
+    Phong f;
+    EXPECT_TRUE(ui::press(f.root(), "btGopY"));
+    ASSERT_EQ(f.engine->urls().opened().size(), 1u) << c.mail;
+    EXPECT_EQ(f.engine->urls().opened()[0].rfind(c.batDau, 0), 0u)
+        << c.mail << ": " << f.engine->urls().opened()[0];
+    EXPECT_NE(f.engine->urls().opened()[0].find("tlmn"), std::string::npos);
+    // rating opens the store page
+    EXPECT_TRUE(ui::press(f.root(), "btDanhGia"));
+    ASSERT_EQ(f.engine->urls().opened().size(), 2u);
+    EXPECT_EQ(f.engine->urls().opened()[1].rfind("https://", 0), 0u);
+  }
+  shell::RemoteConfig::datLai();
 }
 
 TEST(RoomsPhong, MatTieuDiemThiTamDungRoiChoiTiep) {
   Phong f;
   f.canh.focusLost();
-  EXPECT_TRUE(f.p().isPause);
+  EXPECT_TRUE(f.ban().dangTamDung());
   f.canh.frame(0.05);
   EXPECT_TRUE(f.root().find("TamDung")->active);
-  const int truoc = f.p().nguoiChoi.soBai() + f.p().may1.soBai() + f.p().may2.soBai() + f.p().may3.soBai();
+  const int truoc = f.baiConLai();
   f.cho(30);  // nobody plays while paused
-  EXPECT_EQ(f.p().nguoiChoi.soBai() + f.p().may1.soBai() + f.p().may2.soBai() + f.p().may3.soBai(), truoc);
+  EXPECT_EQ(f.baiConLai(), truoc);
+  EXPECT_TRUE(f.root().find("TamDung")->active);
   f.canh.focusRegained();
-  EXPECT_FALSE(f.p().isPause);
+  EXPECT_FALSE(f.ban().dangTamDung());
   f.cho(30);
-  EXPECT_LT(f.p().nguoiChoi.soBai() + f.p().may1.soBai() + f.p().may2.soBai() + f.p().may3.soBai(), truoc);
+  EXPECT_LT(f.baiConLai(), truoc);
+  EXPECT_FALSE(f.root().find("TamDung")->active);
+  // hiding the app pauses the same way
+  f.canh.pause();
+  f.canh.frame(0.05);
+  EXPECT_TRUE(f.ban().dangTamDung());
+  EXPECT_TRUE(f.root().find("TamDung")->active);
+  f.canh.resume();
+  f.canh.frame(0.05);
   EXPECT_FALSE(f.root().find("TamDung")->active);
 }
 
 TEST(RoomsPhong, VideoThuongKhongCoKhiNgoaiTuyen) {
   Phong f;
-  f.p().ktVan->nutVideo->active = true;
-  f.p().onXemVideo();
-  EXPECT_FALSE(f.p().ktVan->nutVideo->active);
-  EXPECT_EQ(f.tui(), 5000);
+  f.thangTrangNgay();
+  tlmn::KetThucVanTlmn& kt = *f.view().ktVan;
+  f.cho(5.5);
+  ASSERT_TRUE(kt.nutVanMoi->activeInHierarchy());
+  EXPECT_FALSE(kt.nutVideo->active);  // no video to offer offline
+  const std::int64_t thang = f.ban().tienThangCuoi();
+  ASSERT_GT(thang, 0);
+  const std::int64_t tui = f.tui();
+  kt.nutVideo->active = true;  // as where a video is available
+  EXPECT_TRUE(ui::press(f.root(), "nutVideo"));
+  EXPECT_FALSE(kt.nutVideo->active);
+  EXPECT_EQ(f.tui(), tui);
   // a reward that does arrive pays the last winnings once more
-  f.p().tienThang = 600;
   f.engine->ads().reward.fire(platform::AdReward{"video", 1});
-  EXPECT_EQ(f.tui(), 5600);
-  EXPECT_EQ(f.p().thongBaoLabel->text, f.engine->text().format("ThongBao_NhanQua", {"600"}));
+  EXPECT_EQ(f.tui(), tui + thang);
+  EXPECT_EQ(f.ban().tienNguoiChoi(), tui + thang);
+  EXPECT_EQ(f.toast(),
+            f.engine->text().format("ThongBao_NhanQua", {shell::HamVeString::sTien(thang, false)}));
+  // the end panel's new game deals again and the panel goes
+  EXPECT_TRUE(ui::press(f.root(), "nutVanMoi"));
+  EXPECT_FALSE(f.ban().ketThuc());
+  EXPECT_FALSE(kt.dangHien());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,7 +14,6 @@
 #include "platform/ui/scene.h"
 #include "shell/ham_he_thong.h"
 #include "shell/hang_so.h"
-#include "rooms/canh.h"
 #include "shell/sanh/sanh_cho.h"
 
 namespace {
@@ -28,16 +28,19 @@ std::unique_ptr<platform::Engine> dongCo(const std::string& ngonNguMay) {
   return std::make_unique<platform::Engine>(std::move(p));
 }
 
+// The lobby knows no game: it is registered with empty stand-ins for the
+// tables of the build (by default Tiến lên's, as the program has).
 struct Sanh {
   explicit Sanh(std::unique_ptr<platform::Engine> e = platform::makeHeadlessEngine())
       : engine(std::move(e)) {}
   ~Sanh() { ui::Label::setLookup({}); }
-  void mo() {
+  void mo(const std::vector<std::string>& cacBan = {HangSo::SCENE_TIEN_LEN}) {
     ui::Label::setLookup([e = engine.get()](const std::string& k, const std::vector<std::string>& a) {
       return e->text().format(k, a);
     });
     canh = std::make_unique<ui::SceneManager>(*engine);
-    shell::dangKyCanh(*canh);
+    canh->add(HangSo::SCENE_SANH_CHO, shell::SanhCho::dung);
+    for (const std::string& ban : cacBan) canh->add(ban, [](ui::Scene&) {});
     canh->load(HangSo::SCENE_SANH_CHO);
     canh->applyPending();
     canh->frame(0.016);
@@ -226,20 +229,26 @@ TEST(RoomsSanhCho, ThongBaoSauThayThongBaoTruocVaTinhLaiGio) {
 }
 
 TEST(RoomsSanhCho, TroChoiChuaCoBanThiBiKhoa) {
-  Sanh s;
-  s.mo();
-  // Chắn, Sâm and Phỏm have no table in this build yet
-  EXPECT_TRUE(s.root().findAs<ui::Button>("btTienLen")->enabled);
-  EXPECT_EQ(s.root().findAs<ui::Button>("btChoiNgay")->active, s.canh->has("Phom"));
-  for (const char* nut : {"btSamLoc", "btPhom", "btChan"}) {
-    auto* b = s.root().findAs<ui::Button>(nut);
-    ASSERT_NE(b, nullptr) << nut;
-    EXPECT_EQ(b->enabled, s.canh->has(nut == std::string("btSamLoc") ? "SamLoc"
-                                      : nut == std::string("btChan") ? "Chan"
-                                                                     : "Phom"))
-        << nut;
+  // a game's tile is enabled exactly when its table is in the build (this
+  // build: Tiến lên only); play-now goes to Phỏm and shows with its table
+  const std::vector<std::string> tatCa = {HangSo::SCENE_TIEN_LEN, HangSo::SCENE_SAM_LOC, HangSo::SCENE_PHOM,
+                                          HangSo::SCENE_CHAN};
+  const std::vector<std::vector<std::string>> cases = {
+      {HangSo::SCENE_TIEN_LEN}, {}, {HangSo::SCENE_PHOM, HangSo::SCENE_CHAN}, tatCa};
+  const char* const NUT[] = {"btTienLen", "btSamLoc", "btPhom", "btChan"};
+  for (const std::vector<std::string>& cacBan : cases) {
+    Sanh s;
+    s.mo(cacBan);
+    for (std::size_t i = 0; i < tatCa.size(); ++i) {
+      auto* b = s.root().findAs<ui::Button>(NUT[i]);
+      ASSERT_NE(b, nullptr) << NUT[i];
+      const bool co = std::find(cacBan.begin(), cacBan.end(), tatCa[i]) != cacBan.end();
+      EXPECT_EQ(b->enabled, co) << NUT[i] << " with " << cacBan.size() << " tables";
+      EXPECT_EQ(b->find("SapRaMat")->active, !co) << NUT[i];
+    }
+    EXPECT_EQ(s.root().findAs<ui::Button>("btChoiNgay")->active, s.canh->has(HangSo::SCENE_PHOM));
+    EXPECT_FALSE(s.root().findAs<ui::Button>("btFreeChip")->enabled);
   }
-  EXPECT_FALSE(s.root().findAs<ui::Button>("btFreeChip")->enabled);
 }
 
 // A profile that can be read but not written (here a table that refuses our
