@@ -109,6 +109,12 @@ std::string vietDanhSachBai(const std::vector<C>& ds) {
   return s;
 }
 
+// Both codes within their ranges: a card of the deck.
+template <class C>
+bool laBaiThat(const C& c) {
+  return c.so >= 1 && c.so <= 13 && c.chat >= 0 && c.chat <= 3;
+}
+
 template <class A, class B>
 bool giongNhau(const A& a, const B& b) {
   return a.so == b.so && a.chat == b.chat;
@@ -157,77 +163,6 @@ bool xoaBC(std::vector<C>& ds, const D& c) {
 template <class C, class D>
 void xoaBC(std::vector<C>& ds, const std::vector<D>& boDi) {
   for (const D& c : boDi) xoaBC(ds, c);
-}
-
-// ---- deck ----
-
-// The 52 cards in order: rank 1..13, within a rank suit 0..3.
-template <class C>
-std::vector<C> taoBoBaiMoi() {
-  std::vector<C> ds;
-  ds.reserve(52);
-  for (int so = 1; so <= 13; ++so)
-    for (int chat = 0; chat <= 3; ++chat) ds.emplace_back(so, chat);
-  return ds;
-}
-
-// Position of the first card equal to c at or after tu, or -1.
-template <class C, class D>
-int timViTri(const std::vector<C>& ds, int tu, const D& c) {
-  for (int k = tu < 0 ? 0 : tu; k < static_cast<int>(ds.size()); ++k)
-    if (giongNhau(ds[k], c)) return k;
-  return -1;
-}
-
-// Dealing a wanted card: when the card equal to fix is still undealt (at or
-// after viTri), it changes places with the card at viTri, so the next card
-// dealt is the wanted one. An already-dealt wanted card changes nothing.
-template <class C, class D>
-void datBaiCanChia(std::vector<C>& ds, int viTri, const D& fix) {
-  const int k = timViTri(ds, viTri, fix);
-  if (k >= 0 && k != viTri) std::swap(ds[k], ds[viTri]);
-}
-
-// What a deck says when a deal asks for more cards than it has left.
-inline constexpr const char* HET_BAI = "BoBai.chia Het bai roi";
-
-// The next card of the deck ds, dealt from viTri on. With the deck used up it
-// says HET_BAI through ghiLog and gives an empty card (rank and suit 0).
-template <class C>
-C chiaMotLa(const std::vector<C>& ds, int& viTri, void (*ghiLog)(const char*)) {
-  if (viTri >= static_cast<int>(ds.size())) {
-    ghiLog(HET_BAI);
-    return C{};
-  }
-  return ds[viTri++];
-}
-
-// A hand of soLa cards dealt one by one; the i-th of the first fix.size() is
-// made to be fix[i] when that card is still undealt. A deck that runs out
-// says HET_BAI once and the hand is shorter.
-template <class C>
-std::vector<C> chiaLBai(std::vector<C>& ds, int& viTri, int soLa, const std::vector<C>& fix,
-                        void (*ghiLog)(const char*)) {
-  std::vector<C> tay;
-  const int conLai = static_cast<int>(ds.size()) - viTri;
-  tay.reserve(static_cast<std::size_t>(std::max(0, std::min(soLa, conLai))));  // one allocation a hand
-  for (int i = 0; i < soLa; ++i) {
-    if (viTri >= static_cast<int>(ds.size())) {
-      ghiLog(HET_BAI);
-      break;
-    }
-    if (i < static_cast<int>(fix.size())) datBaiCanChia(ds, viTri, fix[i]);
-    tay.push_back(ds[viTri++]);
-  }
-  return tay;
-}
-
-// The undealt cards in deck order.
-template <class C>
-std::vector<C> xemNoc(const std::vector<C>& ds, int viTri) {
-  const int tu = viTri < 0 ? 0 : viTri;
-  if (tu >= static_cast<int>(ds.size())) return {};
-  return std::vector<C>(ds.begin() + tu, ds.end());
 }
 
 }  // namespace cards

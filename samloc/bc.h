@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/mang_bai.h"
 #include "cards/the_bai.h"
 
 namespace SamLoc::Cards {
@@ -69,8 +70,8 @@ inline bool operator!=(const BC& a, const BC& b) { return !a.GiongNhau(b); }
 
 using DanhSachBC = std::vector<BC>;
 
-// Cards played in a game: 4 rows (suit code) of 13 counts (rank code - 1).
-using MangBai = std::array<std::array<int, 13>, 4>;
+// Cards played in a game: 13 rows (rank code - 1) of 4 counts (suit code).
+using MangBai = cards::MangBai;
 
 // Card text ("Tc" = 10 of hearts), in the notation both games share.
 inline int khoaSapXep(const BC& c) { return cards::khoaSapXep(c); }

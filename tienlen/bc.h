@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/mang_bai.h"
 #include "cards/the_bai.h"
 
 namespace tlmn {
@@ -67,7 +68,7 @@ inline bool operator!=(const BC& a, const BC& b) { return !a.GiongNhau(b); }
 using DanhSachBC = std::vector<BC>;
 
 // 13 rows (rank code - 1) of 4 counts (suit code): cards played in a game.
-using MangBai = std::array<std::array<int, 4>, 13>;
+using MangBai = cards::MangBai;
 
 // ---- card text: the two-character notation ("Tc" = 10 of hearts) ----
 // Rank letters "3".."9","T","J","Q","K","A","2"; suit letters "b","t","r","c".
