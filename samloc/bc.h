@@ -1,8 +1,7 @@
 #pragma once
-// The Sâm lốc card value: a rank code and a suit code, plus the marks the hand
-// grouping leaves on it. Ranks alone decide which card is higher; suits only
-// order the cards in a sorted hand. Two cards are the same card when both
-// codes are equal; the marks never take part in a comparison.
+// The Sâm lốc card value: a rank code and a suit code. Ranks alone decide
+// which card is higher; suits only order the cards in a sorted hand. Two
+// cards are the same card when both codes are equal.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -26,14 +25,6 @@ struct BC {
   std::int32_t so = 0;    // rank code 1..13
   std::int32_t chat = 0;  // suit code 0..3
 
-  // Grouping marks, set and read by the hand grouping.
-  bool isBoThong = false;  // kept for the shared layout; Sâm has no runs of pairs
-  bool isTuQuy = false;    // in a four of a kind
-  bool isDay = false;      // in a straight
-  bool isBo = false;       // in a pair or triple
-  bool isTrongBo = false;  // already taken into some combination
-  bool isDoi = false;      // in a pair
-
   BC() = default;
   BC(int so_, int chat_) : so(so_), chat(chat_) {}
   // Lenient parse of the two-character text (docTheBai is the strict one): an
@@ -50,7 +41,6 @@ struct BC {
   void So(int v) { so = v; }
   void Chat(int v) { chat = v; }
 
-  void reSet() { isBoThong = isTuQuy = isDay = isBo = isTrongBo = isDoi = false; }
   bool GiongNhau(const BC& o) const { return so == o.so && chat == o.chat; }
   // This card beats o as a single card: a strictly higher rank. Two cards of
   // one rank never beat each other, whatever their suits.

@@ -1,7 +1,6 @@
 #pragma once
-// The Tiến lên card value: a rank code and a suit code, plus the marks the
-// hand grouping leaves on it. Two cards are the same card when both codes are
-// equal; the marks never take part in a comparison.
+// The Tiến lên card value: a rank code and a suit code. Two cards are the
+// same card when both codes are equal.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -25,14 +24,6 @@ struct BC {
   std::int32_t so = 0;    // rank code 1..13
   std::int32_t chat = 0;  // suit code 0..3
 
-  // Grouping marks, set and read by the hand grouping.
-  bool isBoThong = false;  // in a run of consecutive pairs
-  bool isTuQuy = false;    // in a four of a kind
-  bool isDay = false;      // in a straight
-  bool isBo = false;       // in a pair or triple
-  bool isTrongBo = false;  // already taken into some combination
-  bool isDoi = false;      // in a pair
-
   BC() = default;
   BC(int so_, int chat_) : so(so_), chat(chat_) {}
   // Lenient parse of the two-character text (see docTheBai for the strict
@@ -45,8 +36,10 @@ struct BC {
   void So(int v) { so = v; }
   void Chat(int v) { chat = v; }
 
-  void reSet() { isBoThong = isTuQuy = isDay = isBo = isTrongBo = isDoi = false; }
-  bool coDanhDau() const { return isBoThong || isTuQuy || isDay || isBo || isTrongBo || isDoi; }
+  // The card holds no grouping marks (they are the grouping's own, see
+  // tienlen/xep_bo.h); this clears nothing and stays only for the callers
+  // that still ask.
+  void reSet() {}
   bool GiongNhau(const BC& o) const { return so == o.so && chat == o.chat; }
   // This card beats o as a single card: higher rank, or same rank and higher suit.
   bool ToHon(const BC& o) const { return so > o.so || (so == o.so && chat > o.chat); }

@@ -27,11 +27,8 @@ TEST(BC, OrderParseAndTexts) {
   EXPECT_EQ(BC(1, 4).ChatToString(), "");
   EXPECT_EQ(HamVeMang::Chat(BC::CO), "Cơ");
   EXPECT_EQ(HamVeMang::Chat(4), "");
-  BC c(BC::HAI, BC::RO);
-  c.isTrongBo = c.isDay = true;
-  EXPECT_EQ(c, C("2r"));  // marks never take part in a comparison
-  c.reSet();
-  EXPECT_FALSE(c.isTrongBo || c.isDay);
+  EXPECT_EQ(BC(BC::HAI, BC::RO), C("2r"));
+  EXPECT_NE(BC(BC::HAI, BC::RO), C("2c"));
 }
 
 TEST(BC, NotationRoundTripAndStrictParsing) {
