@@ -1,11 +1,14 @@
 #pragma once
-// The two-character card text shared by Tiến lên and Sâm lốc, and the list
-// operations both games define the same way. A card is any type with the
-// integer fields so (rank code 1..13: 3 lowest, 2 highest) and chat (suit code
-// 0..3: spades, clubs, diamonds, hearts); two cards are the same card when
-// both codes are equal.
+// The card value of Tiến lên and Sâm lốc, its two-character text, and the list
+// operations both games define the same way. A card is a rank code so (1..13:
+// 3 lowest, 2 highest) and a suit code chat (0..3: spades, clubs, diamonds,
+// hearts); two cards are the same card when both codes are equal. The games
+// differ only in which single card beats which: each gives its own order to
+// TheBai. The list operations take any type with the fields so and chat (a
+// card value or a card view extending one).
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +44,55 @@ std::string vietMa(int so, int chat);
 std::string tenSo(int so);
 std::string tenChat(int chat);
 std::string tenChatDayDu(int chat);
+
+// The card value of a game whose single-card order is ThuTu: ThuTu::toHon(a,
+// b) tells whether a beats b played alone. It holds the two codes and nothing
+// else; where a grouping puts each card is kept beside the list (see
+// cards/xep_bo.h).
+template <class ThuTu>
+struct TheBai {
+  // Rank codes: 3 is the lowest rank, 2 the highest. (The five is NAM: NAN
+  // is the not-a-number macro of <cmath>.)
+  static constexpr int BA = 1, BON = 2, NAM = 3, SAU = 4, BAY = 5, TAM = 6, CHIN = 7, MUOI = 8,
+                       J = 9, Q = 10, K = 11, AT = 12, HAI = 13;
+  // Suit codes: spades, clubs (black), diamonds, hearts (red).
+  static constexpr int BICH = 0, TEP = 1, RO = 2, CO = 3;
+
+  std::int32_t so = 0;    // rank code 1..13
+  std::int32_t chat = 0;  // suit code 0..3
+
+  TheBai() = default;
+  TheBai(int so_, int chat_) : so(so_), chat(chat_) {}
+  // Lenient parse of the two-character text (docTheBai is the strict one): an
+  // unknown rank letter gives the 3, an unknown suit letter spades.
+  explicit TheBai(std::string_view text) {
+    const Ma m = maTuChu(text);
+    so = m.so;
+    chat = m.chat;
+  }
+
+  void init(int so_, int chat_) { so = so_; chat = chat_; }
+  int So() const { return so; }
+  int Chat() const { return chat; }
+  void So(int v) { so = v; }
+  void Chat(int v) { chat = v; }
+
+  bool GiongNhau(const TheBai& o) const { return so == o.so && chat == o.chat; }
+  // This card beats o as a single card, by the game's order.
+  bool ToHon(const TheBai& o) const { return ThuTu::toHon(*this, o); }
+  bool laHai() const { return so == HAI; }
+  bool laDo() const { return chat == RO || chat == CO; }  // diamonds or hearts
+
+  // Lenient letter parsing, as used by TheBai(text).
+  static int StringToSo(std::string_view text) { return soTuChu(text); }
+  static int StringToChat(std::string_view text) { return chatTuChu(text); }
+  // Display texts; codes out of range give "".
+  std::string SoToString() const { return tenSo(so); }
+  std::string ChatToString() const { return tenChat(chat); }
+  std::string toStringNumber() const { return SoToString() + "-" + ChatToString(); }
+
+  friend bool operator==(const TheBai& a, const TheBai& b) { return a.GiongNhau(b); }
+};
 
 // Calls f on each non-empty item of a comma-separated text, trimmed of the
 // characters in blanks; stops and returns false as soon as f does.
