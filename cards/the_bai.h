@@ -1,11 +1,14 @@
 #pragma once
-// The two-character card text shared by Tiến lên and Sâm lốc, and the list
-// operations both games define the same way. A card is any type with the
-// integer fields so (rank code 1..13: 3 lowest, 2 highest) and chat (suit code
-// 0..3: spades, clubs, diamonds, hearts); two cards are the same card when
-// both codes are equal.
+// The card value of Tiến lên and Sâm lốc, its two-character text, and the list
+// operations both games define the same way. A card is a rank code so (1..13:
+// 3 lowest, 2 highest) and a suit code chat (0..3: spades, clubs, diamonds,
+// hearts); two cards are the same card when both codes are equal. The games
+// differ only in which single card beats which: each gives its own order to
+// TheBai. The list operations take any type with the fields so and chat (a
+// card value or a card view extending one).
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +44,55 @@ std::string vietMa(int so, int chat);
 std::string tenSo(int so);
 std::string tenChat(int chat);
 std::string tenChatDayDu(int chat);
+
+// The card value of a game whose single-card order is ThuTu: ThuTu::toHon(a,
+// b) tells whether a beats b played alone. It holds the two codes and nothing
+// else; where a grouping puts each card is kept beside the list (see
+// cards/xep_bo.h).
+template <class ThuTu>
+struct TheBai {
+  // Rank codes: 3 is the lowest rank, 2 the highest. (The five is NAM: NAN
+  // is the not-a-number macro of <cmath>.)
+  static constexpr int BA = 1, BON = 2, NAM = 3, SAU = 4, BAY = 5, TAM = 6, CHIN = 7, MUOI = 8,
+                       J = 9, Q = 10, K = 11, AT = 12, HAI = 13;
+  // Suit codes: spades, clubs (black), diamonds, hearts (red).
+  static constexpr int BICH = 0, TEP = 1, RO = 2, CO = 3;
+
+  std::int32_t so = 0;    // rank code 1..13
+  std::int32_t chat = 0;  // suit code 0..3
+
+  TheBai() = default;
+  TheBai(int so_, int chat_) : so(so_), chat(chat_) {}
+  // Lenient parse of the two-character text (docTheBai is the strict one): an
+  // unknown rank letter gives the 3, an unknown suit letter spades.
+  explicit TheBai(std::string_view text) {
+    const Ma m = maTuChu(text);
+    so = m.so;
+    chat = m.chat;
+  }
+
+  void init(int so_, int chat_) { so = so_; chat = chat_; }
+  int So() const { return so; }
+  int Chat() const { return chat; }
+  void So(int v) { so = v; }
+  void Chat(int v) { chat = v; }
+
+  bool GiongNhau(const TheBai& o) const { return so == o.so && chat == o.chat; }
+  // This card beats o as a single card, by the game's order.
+  bool ToHon(const TheBai& o) const { return ThuTu::toHon(*this, o); }
+  bool laHai() const { return so == HAI; }
+  bool laDo() const { return chat == RO || chat == CO; }  // diamonds or hearts
+
+  // Lenient letter parsing, as used by TheBai(text).
+  static int StringToSo(std::string_view text) { return soTuChu(text); }
+  static int StringToChat(std::string_view text) { return chatTuChu(text); }
+  // Display texts; codes out of range give "".
+  std::string SoToString() const { return tenSo(so); }
+  std::string ChatToString() const { return tenChat(chat); }
+  std::string toStringNumber() const { return SoToString() + "-" + ChatToString(); }
+
+  friend bool operator==(const TheBai& a, const TheBai& b) { return a.GiongNhau(b); }
+};
 
 // Calls f on each non-empty item of a comma-separated text, trimmed of the
 // characters in blanks; stops and returns false as soon as f does.
@@ -109,6 +161,12 @@ std::string vietDanhSachBai(const std::vector<C>& ds) {
   return s;
 }
 
+// Both codes within their ranges: a card of the deck.
+template <class C>
+bool laBaiThat(const C& c) {
+  return c.so >= 1 && c.so <= 13 && c.chat >= 0 && c.chat <= 3;
+}
+
 template <class A, class B>
 bool giongNhau(const A& a, const B& b) {
   return a.so == b.so && a.chat == b.chat;
@@ -157,77 +215,6 @@ bool xoaBC(std::vector<C>& ds, const D& c) {
 template <class C, class D>
 void xoaBC(std::vector<C>& ds, const std::vector<D>& boDi) {
   for (const D& c : boDi) xoaBC(ds, c);
-}
-
-// ---- deck ----
-
-// The 52 cards in order: rank 1..13, within a rank suit 0..3.
-template <class C>
-std::vector<C> taoBoBaiMoi() {
-  std::vector<C> ds;
-  ds.reserve(52);
-  for (int so = 1; so <= 13; ++so)
-    for (int chat = 0; chat <= 3; ++chat) ds.emplace_back(so, chat);
-  return ds;
-}
-
-// Position of the first card equal to c at or after tu, or -1.
-template <class C, class D>
-int timViTri(const std::vector<C>& ds, int tu, const D& c) {
-  for (int k = tu < 0 ? 0 : tu; k < static_cast<int>(ds.size()); ++k)
-    if (giongNhau(ds[k], c)) return k;
-  return -1;
-}
-
-// Dealing a wanted card: when the card equal to fix is still undealt (at or
-// after viTri), it changes places with the card at viTri, so the next card
-// dealt is the wanted one. An already-dealt wanted card changes nothing.
-template <class C, class D>
-void datBaiCanChia(std::vector<C>& ds, int viTri, const D& fix) {
-  const int k = timViTri(ds, viTri, fix);
-  if (k >= 0 && k != viTri) std::swap(ds[k], ds[viTri]);
-}
-
-// What a deck says when a deal asks for more cards than it has left.
-inline constexpr const char* HET_BAI = "BoBai.chia Het bai roi";
-
-// The next card of the deck ds, dealt from viTri on. With the deck used up it
-// says HET_BAI through ghiLog and gives an empty card (rank and suit 0).
-template <class C>
-C chiaMotLa(const std::vector<C>& ds, int& viTri, void (*ghiLog)(const char*)) {
-  if (viTri >= static_cast<int>(ds.size())) {
-    ghiLog(HET_BAI);
-    return C{};
-  }
-  return ds[viTri++];
-}
-
-// A hand of soLa cards dealt one by one; the i-th of the first fix.size() is
-// made to be fix[i] when that card is still undealt. A deck that runs out
-// says HET_BAI once and the hand is shorter.
-template <class C>
-std::vector<C> chiaLBai(std::vector<C>& ds, int& viTri, int soLa, const std::vector<C>& fix,
-                        void (*ghiLog)(const char*)) {
-  std::vector<C> tay;
-  const int conLai = static_cast<int>(ds.size()) - viTri;
-  tay.reserve(static_cast<std::size_t>(std::max(0, std::min(soLa, conLai))));  // one allocation a hand
-  for (int i = 0; i < soLa; ++i) {
-    if (viTri >= static_cast<int>(ds.size())) {
-      ghiLog(HET_BAI);
-      break;
-    }
-    if (i < static_cast<int>(fix.size())) datBaiCanChia(ds, viTri, fix[i]);
-    tay.push_back(ds[viTri++]);
-  }
-  return tay;
-}
-
-// The undealt cards in deck order.
-template <class C>
-std::vector<C> xemNoc(const std::vector<C>& ds, int viTri) {
-  const int tu = viTri < 0 ? 0 : viTri;
-  if (tu >= static_cast<int>(ds.size())) return {};
-  return std::vector<C>(ds.begin() + tu, ds.end());
 }
 
 }  // namespace cards

@@ -1,8 +1,10 @@
 #pragma once
 // List helpers over card values: removal by rank and suit, appending, and the
-// 4 x 13 count array of played cards, marked at [suit][rank - 1].
+// 13 x 4 count array of played cards (cards/mang_bai.h), marked at
+// [rank - 1][suit].
 #include <string>
 
+#include "cards/mang_bai.h"
 #include "cards/the_bai.h"
 #include "samloc/bc.h"
 
@@ -22,11 +24,8 @@ struct HamVeMang {
   static MangBai taoMangChuaSoCayBai() { return MangBai{}; }
   static MangBai cloneMangChuaSoCayBai(const MangBai& m) { return m; }
   static void reSetMang(MangBai& m) { m = MangBai{}; }
-  // Marks every valid card of ds with a 1 at [suit][rank - 1].
-  static void danhDau(MangBai& m, const DanhSachBC& ds) {
-    for (const BC& c : ds)
-      if (c.so >= 1 && c.so <= 13 && c.chat >= 0 && c.chat <= 3) m[c.chat][c.so - 1] = 1;
-  }
+  // Marks every valid card of ds with a 1.
+  static void danhDau(MangBai& m, const DanhSachBC& ds) { cards::danhDau(m, ds); }
   // Suit name with diacritics ("Bích", "Tép", "Rô", "Cơ"); "" out of range.
   static std::string Chat(int chat) { return cards::tenChatDayDu(chat); }
 };

@@ -1,142 +1,54 @@
 #include "samloc/xep_bo.h"
 
-#include <array>
-#include <optional>
+#include <utility>
 
 #include "samloc/sap_xep.h"
 
 namespace SamLoc::Cards {
 namespace {
 
-// Positions in dsBai of the cards a search is collecting. Hands hold at most
-// 52 distinct cards; anything past the capacity is ignored.
-class ChiSo {
- public:
-  void them(int i) {
-    if (n_ < static_cast<int>(v_.size())) v_[n_++] = i;
-  }
-  void xoa() { n_ = 0; }
-  void batDau(int i) { n_ = 0; them(i); }
-  int size() const { return n_; }
-  int operator[](int k) const { return v_[k]; }
-
- private:
-  std::array<int, 64> v_{};
-  int n_ = 0;
+// What the common searches ask of Sâm: four 2s are a four of a kind (the
+// four-of-a-kind walk goes through the whole hand).
+struct LuatXep {
+  static constexpr bool TU_QUY_CO_HAI = true;
 };
-
-bool tuDo(const BC& c) { return !c.isTrongBo; }
-
-// Marks the collected cards as taken (plus one shape mark) and returns copies.
-DanhSachBC layRa(DanhSachBC& ds, const ChiSo& cs, bool BC::*dau) {
-  DanhSachBC kq;
-  kq.reserve(cs.size());
-  for (int k = 0; k < cs.size(); ++k) {
-    BC& c = ds[cs[k]];
-    c.*dau = true;
-    c.isTrongBo = true;
-    kq.push_back(c);
-  }
-  return kq;
-}
 
 }  // namespace
 
-DanhSachBC TimTuQuy::tim(DanhSachBC& ds) {
-  // The whole hand is walked, 2s included: four 2s are a four of a kind.
-  std::optional<int> so;  // none until a free card sets it
-  ChiSo nhom;
-  for (int i = 0; i < static_cast<int>(ds.size()) && nhom.size() < 4; ++i) {
-    const BC& c = ds[i];
-    if (c.so != so) {
-      nhom.xoa();
-      if (tuDo(c)) so = c.so;
-    }
-    if (tuDo(c)) nhom.them(i);
-  }
-  if (nhom.size() != 4) return {};
-  return layRa(ds, nhom, &BC::isTuQuy);
-}
+DanhSachBC TimTuQuy::tim(const DanhSachBC& ds, DauNhom& dau) { return cards::timTuQuy<LuatXep>(ds, dau); }
 
-DanhSachBC TimBoDoi::tim(DanhSachBC& ds) {
-  std::optional<int> so;  // none until a free card starts a group
-  ChiSo nhom;
-  for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
-    const BC& c = ds[i];
-    if (c.so == BC::HAI) break;
-    if (c.so != so) {
-      if (nhom.size() >= 2) break;
-      if (!tuDo(c)) continue;
-      nhom.batDau(i);
-      so = c.so;
-    } else {
-      nhom.them(i);
-    }
-  }
-  if (nhom.size() < 2) return {};
-  return layRa(ds, nhom, &BC::isBo);
-}
+DanhSachBC TimBoDoi::tim(const DanhSachBC& ds, DauNhom& dau) { return cards::timBoDoi(ds, dau); }
 
-DanhSachBC TimDay::tim(DanhSachBC& ds) {
-  long long d = -2;  // rank of the straight's last card (wide: any code is safe)
-  ChiSo day;
-  for (int i = 0; i < static_cast<int>(ds.size()); ++i) {
-    const BC& c = ds[i];
-    if (c.so == BC::HAI) break;
-    if (c.so == d + 1) {
-      if (tuDo(c)) {
-        day.them(i);
-        d = c.so;
-      }
-    } else if (c.so > d + 1) {
-      if (day.size() > 2) break;
-      if (tuDo(c)) {
-        day.batDau(i);
-        d = c.so;
-      }
-    }
-  }
-  if (day.size() < 3) return {};
-  return layRa(ds, day, &BC::isDay);
-}
+DanhSachBC TimDay::tim(const DanhSachBC& ds, DauNhom& dau) { return cards::timDay(ds, dau); }
 
-void XepBo::nhatTuQuy(BaiTay& bt, DanhSachBC& ds) {
-  for (auto bo = TimTuQuy::tim(ds); bo.size() == 4; bo = TimTuQuy::tim(ds)) bt.themTuQuy(bo);
-}
+void XepBo::nhatTuQuy(BaiTay& bt, const DanhSachBC& ds, DauNhom& dau) { cards::nhatTuQuy<LuatXep>(bt, ds, dau); }
 
-void XepBo::nhatDoi(BaiTay& bt, DanhSachBC& ds) {
-  for (auto bo = TimBoDoi::tim(ds); bo.size() > 1; bo = TimBoDoi::tim(ds)) {
-    if (bo.size() == 2) bt.themDoi(bo);
-    else if (bo.size() == 3) bt.themBoBa(bo);
+void XepBo::nhatDoi(BaiTay& bt, const DanhSachBC& ds, DauNhom& dau) {
+  // Every search starts again from the lowest card.
+  for (auto bo = TimBoDoi::tim(ds, dau); bo.size() > 1; bo = TimBoDoi::tim(ds, dau)) {
+    if (bo.size() == 2) bt.themDoi(std::move(bo));
+    else if (bo.size() == 3) bt.themBoBa(std::move(bo));
   }
 }
 
-void XepBo::nhatSanhDay(BaiTay& bt, DanhSachBC& ds) {
-  for (auto bo = TimDay::tim(ds); bo.size() > 2; bo = TimDay::tim(ds)) bt.themSanhDay(bo);
-}
+void XepBo::nhatSanhDay(BaiTay& bt, const DanhSachBC& ds, DauNhom& dau) { cards::nhatSanhDay(bt, ds, dau); }
 
-void XepBo::nhatHai(BaiTay& bt, DanhSachBC& ds) {
-  for (const BC& c : ds)
-    if (c.so == BC::HAI) bt.themQuanHai(c);
-}
+void XepBo::nhatHai(BaiTay& bt, const DanhSachBC& ds) { cards::nhatHai(bt, ds); }
 
-void XepBo::nhatQuanQue(BaiTay& bt, DanhSachBC& ds) {
-  for (const BC& c : ds)
-    if (!c.isTrongBo && c.so != BC::HAI) bt.themQuanQue(c);
-}
+void XepBo::nhatQuanQue(BaiTay& bt, const DanhSachBC& ds, const DauNhom& dau) { cards::nhatQuanQue(bt, ds, dau); }
 
-void XepBo::xep(BaiTay& bt, DanhSachBC& ds, std::int32_t, bool) {
-  nhatTuQuy(bt, ds);
-  nhatDoi(bt, ds);
-  nhatSanhDay(bt, ds);
+void XepBo::xep(BaiTay& bt, const DanhSachBC& ds, std::int32_t, bool) {
+  DauNhom dau(ds.size());
+  nhatTuQuy(bt, ds, dau);
+  nhatDoi(bt, ds, dau);
+  nhatSanhDay(bt, ds, dau);
   nhatHai(bt, ds);
-  nhatQuanQue(bt, ds);
+  nhatQuanQue(bt, ds, dau);
 }
 
 BaiTay XepBo::xepBai(const DanhSachBC& hand) {
   DanhSachBC ds = hand;
   SapXep::SapXepTuNhoDenTo(ds);
-  for (BC& c : ds) c.reSet();
   BaiTay bt;
   xep(bt, ds);
   return bt;

@@ -1,37 +1,45 @@
 #pragma once
 // Grouping a Sâm hand by the fixed greedy order: fours of a kind, pairs and
 // triples, straights, then the 2s and the leftover singles. The searches walk
-// the sorted hand upward, skip cards already taken (isTrongBo) and mark what
-// they return in dsBai. Only the four-of-a-kind search goes past the first 2,
-// so four 2s are a four of a kind, and no straight ever holds a 2.
+// the sorted hand upward, skip the cards already taken and mark what they
+// return; the marks are the pass's own (cards::DauNhom, one entry a card of
+// the list), never the cards'. Only the four-of-a-kind search goes past the
+// first 2, so four 2s are a four of a kind, and no straight ever holds a 2.
 #include <cstdint>
 
+#include "cards/xep_bo.h"
 #include "samloc/bai_tay.h"
 #include "samloc/bc.h"
 
 namespace SamLoc::Cards {
 
+using cards::DauNhom;
+
+// Each search gives the next combination of its shape among the cards of
+// dsBai not yet taken in dau (made for dsBai), or an empty list, and marks
+// the cards it gives in dau.
 struct TimTuQuy {
-  static DanhSachBC tim(DanhSachBC& dsBai);  // the next free four of a kind, or empty
+  static DanhSachBC tim(const DanhSachBC& dsBai, DauNhom& dau);  // a four of a kind
 };
 struct TimBoDoi {
-  static DanhSachBC tim(DanhSachBC& dsBai);  // the next free pair or triple, or empty
+  static DanhSachBC tim(const DanhSachBC& dsBai, DauNhom& dau);  // a pair or triple
 };
 struct TimDay {
-  static DanhSachBC tim(DanhSachBC& dsBai);  // the next free straight, or empty
+  static DanhSachBC tim(const DanhSachBC& dsBai, DauNhom& dau);  // a straight
 };
 
 struct XepBo {
-  // Fills the empty grouping baiTay from dsBai (sorted ascending, marks clear).
+  // Fills the empty grouping baiTay from dsBai (sorted ascending).
   // cuoc and isMay do not change the result.
-  static void xep(BaiTay& baiTay, DanhSachBC& dsBai, std::int32_t cuoc = 0, bool isMay = true);
-  // The steps of xep, also usable alone on a pooled list.
-  static void nhatTuQuy(BaiTay& baiTay, DanhSachBC& dsBai);
-  static void nhatDoi(BaiTay& baiTay, DanhSachBC& dsBai);
-  static void nhatSanhDay(BaiTay& baiTay, DanhSachBC& dsBai);
-  static void nhatHai(BaiTay& baiTay, DanhSachBC& dsBai);
-  static void nhatQuanQue(BaiTay& baiTay, DanhSachBC& dsBai);
-  // Convenience: sorts a copy of the hand, clears its marks and groups it.
+  static void xep(BaiTay& baiTay, const DanhSachBC& dsBai, std::int32_t cuoc = 0, bool isMay = true);
+  // The steps of xep, also usable alone on a pooled list, with the marks of
+  // the pass over it.
+  static void nhatTuQuy(BaiTay& baiTay, const DanhSachBC& dsBai, DauNhom& dau);
+  static void nhatDoi(BaiTay& baiTay, const DanhSachBC& dsBai, DauNhom& dau);
+  static void nhatSanhDay(BaiTay& baiTay, const DanhSachBC& dsBai, DauNhom& dau);
+  static void nhatHai(BaiTay& baiTay, const DanhSachBC& dsBai);
+  static void nhatQuanQue(BaiTay& baiTay, const DanhSachBC& dsBai, const DauNhom& dau);
+  // Convenience: sorts a copy of the hand and groups it.
   static BaiTay xepBai(const DanhSachBC& hand);
 };
 

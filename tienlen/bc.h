@@ -1,73 +1,41 @@
 #pragma once
-// The Tiến lên card value: a rank code and a suit code, plus the marks the
-// hand grouping leaves on it. Two cards are the same card when both codes are
-// equal; the marks never take part in a comparison.
-#include <array>
+// The Tiến lên card value: a rank code and a suit code (cards/the_bai.h), with
+// the Tiến lên order of single cards. Two cards are the same card when both
+// codes are equal.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cards/mang_bai.h"
 #include "cards/the_bai.h"
 
 namespace tlmn {
 
-struct BC {
-  // Rank codes: 3 is the lowest rank, 2 the highest. (The five is NAM: NAN
-  // is the not-a-number macro of <cmath>.)
-  static constexpr int BA = 1, BON = 2, NAM = 3, SAU = 4, BAY = 5, TAM = 6, CHIN = 7, MUOI = 8,
-                       J = 9, Q = 10, K = 11, AT = 12, HAI = 13;
-  // Suit codes: spades lowest, hearts highest; spades and clubs are black.
-  static constexpr int BICH = 0, TEP = 1, RO = 2, CO = 3;
-
-  std::int32_t so = 0;    // rank code 1..13
-  std::int32_t chat = 0;  // suit code 0..3
-
-  // Grouping marks, set and read by the hand grouping.
-  bool isBoThong = false;  // in a run of consecutive pairs
-  bool isTuQuy = false;    // in a four of a kind
-  bool isDay = false;      // in a straight
-  bool isBo = false;       // in a pair or triple
-  bool isTrongBo = false;  // already taken into some combination
-  bool isDoi = false;      // in a pair
-
-  BC() = default;
-  BC(int so_, int chat_) : so(so_), chat(chat_) {}
-  // Lenient parse of the two-character text (see docTheBai for the strict
-  // one): an unknown rank letter gives the 3, an unknown suit letter spades.
-  explicit BC(std::string_view text);
-
-  void init(int so_, int chat_) { so = so_; chat = chat_; }
-  int So() const { return so; }
-  int Chat() const { return chat; }
-  void So(int v) { so = v; }
-  void Chat(int v) { chat = v; }
-
-  void reSet() { isBoThong = isTuQuy = isDay = isBo = isTrongBo = isDoi = false; }
-  bool coDanhDau() const { return isBoThong || isTuQuy || isDay || isBo || isTrongBo || isDoi; }
-  bool GiongNhau(const BC& o) const { return so == o.so && chat == o.chat; }
-  // This card beats o as a single card: higher rank, or same rank and higher suit.
-  bool ToHon(const BC& o) const { return so > o.so || (so == o.so && chat > o.chat); }
-  bool laHai() const { return so == HAI; }
-  bool laDo() const { return chat == RO || chat == CO; }  // diamonds or hearts
-
-  // Lenient letter parsing, as used by BC(text).
-  static int StringToSo(std::string_view text);
-  static int StringToChat(std::string_view text);
-  // Display texts; codes out of range give "".
-  std::string SoToString() const;
-  std::string ChatToString() const;
-  std::string toStringNumber() const { return SoToString() + "-" + ChatToString(); }
+// A single card beats another by a higher rank, or the same rank and a higher
+// suit: the 52 cards are in one line, the 3 of spades lowest, the 2 of hearts
+// highest.
+struct ThuTuTienLen {
+  template <class C>
+  static bool toHon(const C& a, const C& b) {
+    return a.so > b.so || (a.so == b.so && a.chat > b.chat);
+  }
 };
 
-inline bool operator==(const BC& a, const BC& b) { return a.GiongNhau(b); }
-inline bool operator!=(const BC& a, const BC& b) { return !a.GiongNhau(b); }
+struct BC : cards::TheBai<ThuTuTienLen> {
+  using TheBai::TheBai;
+  // The card holds no grouping marks (they are the grouping's own, see
+  // tienlen/xep_bo.h); this clears nothing and stays only for the callers
+  // that still ask.
+  void reSet() {}
+};
+static_assert(sizeof(BC) == 2 * sizeof(std::int32_t), "a card value is its two codes");
 
 using DanhSachBC = std::vector<BC>;
 
 // 13 rows (rank code - 1) of 4 counts (suit code): cards played in a game.
-using MangBai = std::array<std::array<int, 4>, 13>;
+using MangBai = cards::MangBai;
 
 // ---- card text: the two-character notation ("Tc" = 10 of hearts) ----
 // Rank letters "3".."9","T","J","Q","K","A","2"; suit letters "b","t","r","c".

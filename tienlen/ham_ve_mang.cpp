@@ -1,5 +1,6 @@
 #include "tienlen/ham_ve_mang.h"
 
+#include "cards/mang_bai.h"
 #include "cards/the_bai.h"
 
 namespace tlmn {
@@ -12,10 +13,7 @@ void HamVeMang::ThemBaiVaoList(DanhSachBC& dich, const DanhSachBC& nguon) {
   dich.insert(dich.end(), nguon.begin(), nguon.end());
 }
 
-void HamVeMang::danhDau(MangBai& m, const DanhSachBC& ds) {
-  for (const BC& c : ds)
-    if (c.so >= 1 && c.so <= 13 && c.chat >= 0 && c.chat <= 3) m[c.so - 1][c.chat] = 1;
-}
+void HamVeMang::danhDau(MangBai& m, const DanhSachBC& ds) { cards::danhDau(m, ds); }
 
 std::string HamVeMang::Chat(int chat) { return cards::tenChatDayDu(chat); }
 

@@ -78,7 +78,6 @@ DsBai TinhDanh::Danh(const BanTinhDanh& ban, TayBai& may, const DsBai& listDanh,
     if (listDanh.empty() && !may.lBaiTrenTay.empty()) return motCay(may.lBaiTrenTay.front());
     return kq;
   }
-  for (BC& c : kq) c.reSet();
   SapXep::SapXepTuNhoDenTo(kq);
   // Never hand the table a play it would refuse, nor cards the seat does not
   // hold: a lead falls back to the lowest card, an answer to a pass.

@@ -14,7 +14,9 @@ using namespace tinh_danh_chung;
 
 namespace {
 
-using ChonBo = std::function<DsBai(DsBai& pool)>;
+// Picks the combination to bring in from the pool, with the marks of the one
+// pass over it (a search after another skips what the one before took).
+using ChonBo = std::function<DsBai(const DsBai& pool, DauNhom& dau)>;
 
 struct Doi {
   TayBai* tay;    // the other seat
@@ -27,23 +29,18 @@ DsBai doiBai(const BanTinhDanh& ban, TayBai& may, const ChonBo& chon) {
   for (TayBai* t : ban.cacMay)
     if (t && t != &may) ds.push_back(t);
 
-  // The pool is a copy: the hands keep their own grouping marks. With the
-  // marks cleared, cards of one rank and suit are alike in every field, so
-  // any ascending sort gives the list the exchange sort would.
+  // Cards of one rank and suit are alike in every field, so any ascending
+  // sort of the pool gives the list the exchange sort would.
   DsBai pool;
   size_t soLa = 0;
   for (const TayBai* t : ds) soLa += t->lBaiTrenTay.size();
   pool.reserve(soLa);
-  for (TayBai* t : ds)
-    for (const BC& c : t->lBaiTrenTay) {
-      pool.push_back(c);
-      pool.back().reSet();
-    }
+  for (TayBai* t : ds) pool.insert(pool.end(), t->lBaiTrenTay.begin(), t->lBaiTrenTay.end());
   std::sort(pool.begin(), pool.end(),
             [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); });
-  DsBai bo = chon(pool);
+  DauNhom dau(pool.size());
+  DsBai bo = chon(pool, dau);
   if (bo.empty()) return {};
-  for (BC& c : bo) c.reSet();
   // A combination larger than the seat's hand cannot be brought in whole, and
   // playing it would lay down cards another seat still holds: no exchange.
   if (bo.size() > may.lBaiTrenTay.size()) return {};
@@ -80,18 +77,18 @@ DsBai doiBai(const BanTinhDanh& ban, TayBai& may, const ChonBo& chon) {
   return bo;
 }
 
-// Every combination a search finds in the pool, in the order found.
+// Every combination a search (Tim::tim) finds in the pool, in the order found.
 template <class Tim>
-std::vector<DsBai> timHet(DsBai& pool, Tim tim) {
+std::vector<DsBai> timHet(const DsBai& pool, DauNhom& dau) {
   std::vector<DsBai> kq;
-  for (DsBai b = tim(pool); !b.empty(); b = tim(pool)) kq.push_back(std::move(b));
+  for (DsBai b = Tim::tim(pool, dau); !b.empty(); b = Tim::tim(pool, dau)) kq.push_back(std::move(b));
   return kq;
 }
 
 // Pairs and triples of the pool; a group of four is neither.
-BaiTay doiVaBa(DsBai& pool) {
+BaiTay doiVaBa(const DsBai& pool, DauNhom& dau) {
   BaiTay g;
-  for (DsBai& b : timHet(pool, [](DsBai& p) { return TimBoDoi::tim(p); })) {
+  for (DsBai& b : timHet<TimBoDoi>(pool, dau)) {
     if (b.size() == 2) g.boDoi.boBai.push_back(std::move(b));
     else if (b.size() == 3) g.boBa.boBai.push_back(std::move(b));
   }
@@ -102,14 +99,14 @@ BaiTay doiVaBa(DsBai& pool) {
 
 DsBai TinhDanh::doiBaiDanh(const BanTinhDanh& ban, TayBai& may) {
   const size_t n = may.lBaiTrenTay.size();
-  return doiBai(ban, may, [n](DsBai& pool) -> DsBai {
+  return doiBai(ban, may, [n](const DsBai& pool, DauNhom& dau) -> DsBai {
     if (n > 2) {
       DsBai lay;
-      for (DsBai& s : timHet(pool, [](DsBai& p) { return TimDay::tim(p); }))
+      for (DsBai& s : timHet<TimDay>(pool, dau))
         if (lay.empty() && (s.size() == n || s.size() + 1 == n)) lay = std::move(s);
       if (!lay.empty() || n > 4) return lay;
     }
-    BaiTay g = doiVaBa(pool);
+    BaiTay g = doiVaBa(pool, dau);  // the pool's straights stay taken
     if ((n == 3 || n == 4) && soBo(g.boBa) > 0) return boDau(g.boBa);
     if (n <= 3 && soBo(g.boDoi) > 0) return boDau(g.boDoi);
     return {};
@@ -120,7 +117,7 @@ DsBai TinhDanh::doiBaiTrat(const BanTinhDanh& ban, TayBai& may, const DsBai& lis
                            const TrangThaiDanh& tt) {
   if (listDanh.empty()) return {};
   const int kieu = tt.iKieuBo;
-  return doiBai(ban, may, [&listDanh, kieu](DsBai& pool) -> DsBai {
+  return doiBai(ban, may, [&listDanh, kieu](const DsBai& pool, DauNhom& dau) -> DsBai {
     BaiTay g;
     switch (kieu) {
       case TrangThaiDanh::CAY_QUE:
@@ -128,18 +125,18 @@ DsBai TinhDanh::doiBaiTrat(const BanTinhDanh& ban, TayBai& may, const DsBai& lis
         for (const BC& c : pool)
           if (toHon(c, listDanh[0])) return motCay(c);
         return {};
-      case TrangThaiDanh::BO_DOI: g = doiVaBa(pool); return timDoi(listDanh, g);
-      case TrangThaiDanh::BO_BA: g = doiVaBa(pool); return timBoBa(listDanh, g);
+      case TrangThaiDanh::BO_DOI: g = doiVaBa(pool, dau); return timDoi(listDanh, g);
+      case TrangThaiDanh::BO_BA: g = doiVaBa(pool, dau); return timBoBa(listDanh, g);
       case TrangThaiDanh::DAY_SANH:
-        g.sanhDay.boBai = timHet(pool, [](DsBai& p) { return TimDay::tim(p); });
+        g.sanhDay.boBai = timHet<TimDay>(pool, dau);
         return timSanh(listDanh, g);
       case TrangThaiDanh::DOI_THONG_3:
       case TrangThaiDanh::DOI_THONG_4:
-        g.doiThong.boBai = timHet(pool, [](DsBai& p) { return TimBoThong::tim(p); });
+        g.doiThong.boBai = timHet<TimBoThong>(pool, dau);
         return kieu == TrangThaiDanh::DOI_THONG_3 ? tratDoiThong3(listDanh, g)
                                                   : tratDoiThong4(listDanh, g);
       case TrangThaiDanh::TU_QUY:
-        g.tuQuy.boBai = timHet(pool, [](DsBai& p) { return TimTuQuy::tim(p); });
+        g.tuQuy.boBai = timHet<TimTuQuy>(pool, dau);
         return tratTuQuy(listDanh, g);
       default: return {};
     }

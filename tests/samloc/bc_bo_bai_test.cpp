@@ -1,5 +1,5 @@
 // Sâm cards: rank-only order, the shared card text, the one-pass shuffle, hands
-// of 10 with wanted cards, removal and the 4 x 13 count array.
+// of 10 with wanted cards, removal and the 13 x 4 count array.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -56,10 +56,8 @@ TEST(SamBoBai, NewDeckAndOnePassShuffle) {
   DanhSachBC mongDoi = bo.danhSachBai;
   platform::Random r(7);
   for (int i = 0; i < 52; ++i) std::swap(mongDoi[i], mongDoi[r.range(0, 52)]);
-  bo.danhSachBai[5].isTrongBo = true;
   bo.traoBai();
   EXPECT_EQ(T(bo.danhSachBai), T(mongDoi));
-  for (const BC& c : bo.danhSachBai) EXPECT_FALSE(c.isTrongBo);
   EXPECT_EQ(bo.viTriBai, 0);
 }
 
@@ -110,19 +108,19 @@ TEST(SamHamVeMang, RemovalByRankAndSuit) {
   EXPECT_EQ(T(ds), "4c");
 }
 
-TEST(SamHamVeMang, CountArrayIsSuitByRank) {
+TEST(SamHamVeMang, CountArrayIsRankBySuit) {
   MangBai m = HamVeMang::taoMangChuaSoCayBai();
   HamVeMang::danhDau(m, B("3c,2b"));
-  EXPECT_EQ(m[3][0], 1);   // the 3 of hearts
-  EXPECT_EQ(m[0][12], 1);  // the 2 of spades
+  EXPECT_EQ(m[0][3], 1);   // the 3 of hearts
+  EXPECT_EQ(m[12][0], 1);  // the 2 of spades
   int tong = 0;
   for (const auto& hang : m)
     for (int x : hang) tong += x;
   EXPECT_EQ(tong, 2);
   const MangBai ban = HamVeMang::cloneMangChuaSoCayBai(m);
   HamVeMang::reSetMang(m);
-  EXPECT_EQ(ban[3][0], 1);
-  EXPECT_EQ(m[3][0], 0);
+  EXPECT_EQ(ban[0][3], 1);
+  EXPECT_EQ(m[0][3], 0);
 }
 
 TEST(SharedPayment, PayerClampedAtZeroReceiverGetsAll) {

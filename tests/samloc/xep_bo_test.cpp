@@ -54,12 +54,13 @@ TEST(SamXepBo, GreedyOrder) {
 }
 
 TEST(SamXepBo, SearchesMarkWhatTheyTake) {
-  DanhSachBC ds = S("2b,2c,2r,2t,9b");
-  const DanhSachBC bon = TimTuQuy::tim(ds);
+  const DanhSachBC ds = S("2b,2c,2r,2t,9b");
+  DauNhom dau(ds.size());
+  const DanhSachBC bon = TimTuQuy::tim(ds, dau);
   EXPECT_EQ(T(bon), "2b,2t,2r,2c");
-  EXPECT_FALSE(ds[0].isTrongBo);  // the 9 comes first in the sorted hand
-  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(ds[i].isTrongBo && ds[i].isTuQuy);
-  EXPECT_TRUE(TimTuQuy::tim(ds).empty());
+  EXPECT_TRUE(dau.tuDo(0));  // the 9 comes first in the sorted hand
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(dau[i], DauNhom::TRONG_BO | DauNhom::TU_QUY);
+  EXPECT_TRUE(TimTuQuy::tim(ds, dau).empty());
 }
 
 }  // namespace

@@ -29,8 +29,7 @@ void ghi(const ui::Node& n, std::ostringstream& o) {
     o << " lb'" << l->text << "' " << l->fontSize << l->bold << l->shadow << int(l->align) << l->wrapWidth
       << " k'" << l->key() << "' " << l->args().size();
   if (auto* v = dynamic_cast<const tlmn::Bai*>(&n))
-    o << " bai" << v->so << ',' << v->chat << ' ' << v->isBoThong << v->isTuQuy << v->isDay << v->isBo
-      << v->isTrongBo << v->isDoi << " chon" << v->Chon() << " depth" << v->Depth() << " row" << v->dsBai
+    o << " bai" << v->so << ',' << v->chat << " chon" << v->Chon() << " depth" << v->Depth() << " row" << v->dsBai
       << " click" << v->clickable();
   o << " {";
   for (auto& c : n.children()) ghi(*c, o);
@@ -54,7 +53,6 @@ TEST(BaiDungLai, AClearedViewFilledAgainIsExactlyANewOne) {
   for (tlmn::Bai* v : hang.listBai) {
     v->Chon(true);
     v->setDanhDau(true);
-    v->isTrongBo = v->isDoi = true;
     v->rotation = 30;
     v->alpha = 0.5f;
     v->color = ui::rgb(0x336699);

@@ -27,11 +27,8 @@ TEST(BC, OrderParseAndTexts) {
   EXPECT_EQ(BC(1, 4).ChatToString(), "");
   EXPECT_EQ(HamVeMang::Chat(BC::CO), "Cơ");
   EXPECT_EQ(HamVeMang::Chat(4), "");
-  BC c(BC::HAI, BC::RO);
-  c.isTrongBo = c.isDay = true;
-  EXPECT_EQ(c, C("2r"));  // marks never take part in a comparison
-  c.reSet();
-  EXPECT_FALSE(c.isTrongBo || c.isDay);
+  EXPECT_EQ(BC(BC::HAI, BC::RO), C("2r"));
+  EXPECT_NE(BC(BC::HAI, BC::RO), C("2c"));
 }
 
 TEST(BC, NotationRoundTripAndStrictParsing) {
@@ -74,13 +71,9 @@ TEST(BoBai, NewDeckShuffleAndReplay) {
   BoBai bo(42);
   EXPECT_EQ(vietTheBai(bo.danhSachBai.front()), "3b");
   EXPECT_EQ(vietTheBai(bo.danhSachBai.back()), "2c");
-  bo.danhSachBai[5].isTrongBo = true;
   bo.traoBai();
   std::set<std::string> all;
-  for (const BC& c : bo.danhSachBai) {
-    all.insert(vietTheBai(c));
-    EXPECT_FALSE(c.isTrongBo);
-  }
+  for (const BC& c : bo.danhSachBai) all.insert(vietTheBai(c));
   EXPECT_EQ(all.size(), 52u);
   EXPECT_NE(T(bo.danhSachBai), T(taoBoBaiMoi()));
   BoBai lai(42);

@@ -80,14 +80,10 @@ TEST(XepBo, GreedyOrderOfTheGrouping) {
   }
 }
 
-TEST(XepBo, MarksTheHandAndEveryCardLandsOnce) {
-  DanhSachBC hand = S("3b,3t,4b,4t,5b,5t,7c,7r,7t,9b,Tc,Jr,2c");
+TEST(XepBo, EveryCardLandsOnce) {
+  const DanhSachBC hand = S("3b,3t,4b,4t,5b,5t,7c,7r,7t,9b,Tc,Jr,2c");
   BaiTay bt;
   XepBo::xep(bt, hand, 1000, false);
-  for (const BC& c : hand) EXPECT_EQ(c.isTrongBo, c.so != BC::HAI) << vietTheBai(c);
-  EXPECT_TRUE(hand[0].isBoThong);
-  EXPECT_TRUE(hand[6].isBo);   // 7t, the lowest 7, in the triple
-  EXPECT_TRUE(hand[9].isDay);  // 9b in 9-10-J
   DanhSachBC all = bt.tuQuy.getboBai();
   for (const CaBoBai* ca : {&bt.doiThong, &bt.sanhDay, &bt.boBa, &bt.boDoi}) {
     const auto ds = ca->getboBai();
@@ -100,16 +96,40 @@ TEST(XepBo, MarksTheHandAndEveryCardLandsOnce) {
 }
 
 TEST(XepBo, SearchesSkipTakenCards) {
-  DanhSachBC ds = S("3b,3t,4b,4t,5b,5t,6b,6t,7b");
-  EXPECT_EQ(T(TimBoThong::tim(ds)), "3b,3t,4b,4t,5b,5t,6b,6t");
-  EXPECT_TRUE(TimBoThong::tim(ds).empty());
-  EXPECT_TRUE(TimDay::tim(ds).empty());  // only the 7 is free
-  DanhSachBC ds2 = S("4b,4t,4r,4c,5b,5t,5r,5c");
-  EXPECT_EQ(T(TimTuQuy::tim(ds2)), "4b,4t,4r,4c");
-  EXPECT_EQ(T(TimTuQuy::tim(ds2)), "5b,5t,5r,5c");
-  EXPECT_TRUE(TimTuQuy::tim(ds2).empty());
-  DanhSachBC ds3 = S("3b,4b,5b,6b,7b,8t,9t");
-  EXPECT_EQ(T(TimDay::tim(ds3)), "3b,4b,5b,6b,7b,8t,9t");
+  const DanhSachBC ds = S("3b,3t,4b,4t,5b,5t,6b,6t,7b");
+  DauNhom dau(ds.size());
+  EXPECT_EQ(T(TimBoThong::tim(ds, dau)), "3b,3t,4b,4t,5b,5t,6b,6t");
+  EXPECT_TRUE(TimBoThong::tim(ds, dau).empty());
+  EXPECT_TRUE(TimDay::tim(ds, dau).empty());  // only the 7 is free
+  const DanhSachBC ds2 = S("4b,4t,4r,4c,5b,5t,5r,5c");
+  DauNhom dau2(ds2.size());
+  EXPECT_EQ(T(TimTuQuy::tim(ds2, dau2)), "4b,4t,4r,4c");
+  EXPECT_EQ(T(TimTuQuy::tim(ds2, dau2)), "5b,5t,5r,5c");
+  EXPECT_TRUE(TimTuQuy::tim(ds2, dau2).empty());
+  const DanhSachBC ds3 = S("3b,4b,5b,6b,7b,8t,9t");
+  DauNhom dau3(ds3.size());
+  EXPECT_EQ(T(TimDay::tim(ds3, dau3)), "3b,4b,5b,6b,7b,8t,9t");
+}
+
+// The marks of a pass record, beside the list, which shape took each card;
+// the cards themselves stay as they were.
+TEST(XepBo, TheStepsMarkWhereEachCardWent) {
+  const DanhSachBC hand = S("3b,3t,4b,4t,5b,5t,7c,7r,7t,9b,Tc,Jr,2c");
+  DauNhom dau(hand.size());
+  BaiTay bt;
+  XepBo::nhatTuQuy(bt, hand, dau);
+  XepBo::nhatDoiThong(bt, hand, dau);
+  XepBo::nhatDoi(bt, hand, dau);
+  XepBo::nhatSanhDay(bt, hand, dau);
+  const std::pair<int, int> bang[] = {
+      {0, DauNhom::BO_THONG}, {5, DauNhom::BO_THONG},  // 3b .. 5t
+      {6, DauNhom::BO},       {8, DauNhom::BO},        // 7t 7r 7c, the triple
+      {9, DauNhom::DAY},      {11, DauNhom::DAY},      // 9b Tc Jr
+      {12, 0},                                         // the 2 stays free
+  };
+  for (const auto& [i, hinh] : bang)
+    EXPECT_EQ(dau[i], hinh == 0 ? 0 : DauNhom::TRONG_BO | hinh) << vietTheBai(hand[i]);
+  EXPECT_EQ(T(hand), "3b,3t,4b,4t,5b,5t,7t,7r,7c,9b,Tc,Jr,2c");
 }
 
 TEST(BaiTay, StrengthPerCard) {
@@ -138,7 +158,6 @@ TEST(CaBoBai, CountsAndReset) {
   EXPECT_EQ(bt.boDoi.soBo(), 2);
   EXPECT_EQ(bt.boDoi.soBai(), 4);
   EXPECT_EQ(T(bt.boDoi.getboBai()), "3b,3t,7b,7t");
-  EXPECT_TRUE(bt.boDoi.boBai[0][0].isTrongBo);
   bt.boDoi.resetBo(0);
   EXPECT_EQ(bt.boDoi.soBo(), 0);
   bt.reSetBaiTay();
@@ -167,55 +186,45 @@ TEST(XepBo, RandomHandsGroupIntoPlayableCombinations) {
 
 namespace {
 
-// A list with the grouping marks of each card: "3b:TB" (taken, in a pair or triple).
-std::string danhDau(const DanhSachBC& ds) {
+// The whole grouping as text, shape by shape.
+std::string toanBo(const BaiTay& bt) {
   std::string s;
-  for (const BC& c : ds) {
-    s += (s.empty() ? "" : ",") + vietTheBai(c) + ':';
-    const std::pair<bool, char> dau[] = {{c.isTrongBo, 'T'}, {c.isTuQuy, 'Q'}, {c.isBoThong, 'O'},
-                                         {c.isBo, 'B'},      {c.isDay, 'D'},   {c.isDoi, 'I'}};
-    for (const auto& [co, chu] : dau)
-      if (co) s += chu;
-  }
-  return s;
-}
-
-std::string toanBo(const BaiTay& bt, const DanhSachBC& hand) {
-  std::string s = "hand " + danhDau(hand);
   for (const CaBoBai* ca : {&bt.tuQuy, &bt.doiThong, &bt.sanhDay, &bt.boBa, &bt.boDoi}) {
-    s += "\n|";
-    for (const auto& bo : ca->boBai) s += " [" + danhDau(bo) + "]";
+    s += "|";
+    for (const auto& bo : ca->boBai) s += " [" + T(bo) + "]";
+    s += "\n";
   }
-  return s + "\nle " + danhDau(bt.quanLe) + "\nhai " + danhDau(bt.quanHai);
+  return s + "le " + T(bt.quanLe) + "\nhai " + T(bt.quanHai);
 }
 
 // The grouping as the searches give it, step by step.
-std::string theoTungBuoc(DanhSachBC hand) {
+std::string theoTungBuoc(const DanhSachBC& hand) {
   BaiTay bt;
-  XepBo::nhatTuQuy(bt, hand);
-  XepBo::nhatDoiThong(bt, hand);
-  XepBo::nhatDoi(bt, hand);
-  XepBo::nhatSanhDay(bt, hand);
+  DauNhom dau(hand.size());
+  XepBo::nhatTuQuy(bt, hand, dau);
+  XepBo::nhatDoiThong(bt, hand, dau);
+  XepBo::nhatDoi(bt, hand, dau);
+  XepBo::nhatSanhDay(bt, hand, dau);
   XepBo::nhatHai(bt, hand);
-  XepBo::nhatQuanQue(bt, hand);
-  return toanBo(bt, hand);
+  XepBo::nhatQuanQue(bt, hand, dau);
+  return toanBo(bt);
 }
 
 // xep into a grouping that already holds another hand's (as a seat regroups).
-std::string theoXep(DanhSachBC hand, BaiTay& bt) {
+std::string theoXep(const DanhSachBC& hand, BaiTay& bt) {
   XepBo::xep(bt, hand);
-  return toanBo(bt, hand);
+  return toanBo(bt);
 }
 
-std::string theoXep(DanhSachBC hand) {
+std::string theoXep(const DanhSachBC& hand) {
   BaiTay bt;
-  return theoXep(std::move(hand), bt);
+  return theoXep(hand, bt);
 }
 
 }  // namespace
 
 // xep groups a real hand by its ranks' free suits; the searches define the
-// grouping, so both must agree card for card, marks included.
+// grouping, so both must agree card for card.
 TEST(XepBo, GroupingByRanksMatchesTheSearches) {
   BoBai bo(77);
   BaiTay giuLai;  // regrouped again and again, its lists refilled in place
@@ -238,9 +247,7 @@ TEST(XepBo, GroupingByRanksMatchesTheSearches) {
     ASSERT_EQ(theoXep(hand, giuLai), theoTungBuoc(hand)) << T(hand);
   }
   // Lists that are not a dealt hand go through the searches themselves.
-  DanhSachBC daDanhDau = S("3b,3t,4b,4t,5b,5t");
-  daDanhDau[1].isTrongBo = true;
-  const DanhSachBC la[] = {B("3b,3b,3b,3b,4t"), B("5b,3t,4r"), daDanhDau, {BC(0, 0), BC(1, 0)},
+  const DanhSachBC la[] = {B("3b,3b,3b,3b,4t"), B("5b,3t,4r"), {BC(0, 0), BC(1, 0)},
                            {BC(1, 7), BC(2, 0), BC(3, 0)}};
   for (const DanhSachBC& hand : la) {
     EXPECT_EQ(theoXep(hand), theoTungBuoc(hand)) << T(hand);
@@ -248,9 +255,8 @@ TEST(XepBo, GroupingByRanksMatchesTheSearches) {
   }
 }
 
-// Regrouping a seat's hand: the marks of the last grouping cleared, a dealt
-// hand sorted, then grouped, just as sorting, clearing and grouping by the
-// searches would.
+// Regrouping a seat's hand: a dealt hand sorted, then grouped, just as sorting
+// and grouping by the searches would.
 TEST(XepBo, RegroupingAHandClearsSortsAndGroups) {
   BoBai bo(91);
   BaiTay giuLai;
@@ -259,11 +265,10 @@ TEST(XepBo, RegroupingAHandClearsSortsAndGroups) {
     DanhSachBC hand = bo.lBai(bo.random.range(0, 20));
     if (van % 3 == 0) SapXep::SapXepTuNhoDenTo(hand);  // in order, as after a play
     if (van % 5 == 0 && !hand.empty()) hand.push_back(hand[0]);  // a repeated card
-    for (BC& c : hand) c.isTrongBo = c.isDay = bo.random.range(0, 2) == 1;  // marks left over
     DanhSachBC mong = hand;
     SapXep::SapXepTuNhoDenTo(mong);
-    for (BC& c : mong) c.reSet();
     XepBo::xepLai(giuLai, hand);
-    ASSERT_EQ(toanBo(giuLai, hand), theoTungBuoc(mong)) << T(mong);
+    ASSERT_EQ(T(hand), T(mong));
+    ASSERT_EQ(toanBo(giuLai), theoTungBuoc(mong)) << T(mong);
   }
 }
