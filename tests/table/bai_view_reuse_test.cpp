@@ -126,3 +126,33 @@ TEST(BaiDungLai, FaceSuitAndDepthFollowTheGamesNaming) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hand row spreads out as it shrinks: each card that leaves it, destroyed
+// or taken to the table, widens the cells; a new fill starts at the full width.
+TEST(HangBai, ARowSpreadsOutAsItShrinks) {
+  ui::Node goc("goc");
+  auto& luoi = goc.add<ui::Grid>("luoi", 40.0f, 0.0f);
+  table::DanhSachBai hang(&luoi, TEN);
+  std::vector<La> tay;
+  for (int so = 1; so <= 13; ++so) tay.push_back({so, so % 4});
+  hang.themDsBai(tay, true, false);
+  EXPECT_EQ(luoi.cellWidth, 40);
+  hang.xoaBai(std::vector<La>{tay[0], tay[1], tay[2]});
+  EXPECT_EQ(hang.listBai.size(), 10u);
+  EXPECT_EQ(luoi.cellWidth, 52) << "three cards played from 13";
+  for (size_t k = 0; k < hang.listBai.size(); ++k)
+    EXPECT_EQ(hang.listBai[k]->Depth(), hang.DEPTH + 1 + 6 * static_cast<int>(k));
+  table::Bai* ra = hang.layRa(tay[5].so, tay[5].chat);
+  ASSERT_NE(ra, nullptr);
+  EXPECT_EQ(ra->dsBai, nullptr);
+  EXPECT_EQ(hang.tim(tay[5].so, tay[5].chat), nullptr);
+  EXPECT_EQ(luoi.cellWidth, 56) << "a card taken out to the table";
+  EXPECT_EQ(hang.layRa(tay[5].so, tay[5].chat), nullptr);
+  EXPECT_EQ(luoi.cellWidth, 56);
+  hang.themDsBai(tay, true, false);
+  EXPECT_EQ(luoi.cellWidth, 40);
+}
+
+}  // namespace
