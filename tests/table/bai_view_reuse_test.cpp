@@ -21,8 +21,12 @@ namespace ui = platform::ui;
 struct La {
   int so, chat;
 };
-std::string mat(int so, int chat) { return "mat" + std::to_string(so) + "_" + std::to_string(chat); }
-std::string ngang(int chat) { return "ngang" + std::to_string(chat); }
+std::string mat(int so, int chat) {
+  return "mat" + std::to_string(so) + "_" + std::to_string(chat);
+}
+std::string ngang(int chat) {
+  return "ngang" + std::to_string(chat);
+}
 const table::TenHinhBai TEN{&mat, &ngang, 8};
 
 // Every field of a node and its subtree, as text, so two trees compare in one check.
@@ -39,8 +43,8 @@ void ghi(const ui::Node& n, std::ostringstream& o) {
     o << " lb'" << l->text << "' " << l->fontSize << l->bold << l->shadow << int(l->align) << l->wrapWidth
       << " k'" << l->key() << "' " << l->args().size();
   if (auto* v = dynamic_cast<const table::Bai*>(&n))
-    o << " bai" << v->so << ',' << v->chat << " chon" << v->Chon() << " depth" << v->Depth() << " row" << v->dsBai
-      << " ten" << v->ten << " click" << v->clickable();
+    o << " bai" << v->so << ',' << v->chat << " chon" << v->Chon() << " depth" << v->Depth() << " row"
+      << v->dsBai << " ten" << v->ten << " click" << v->clickable();
   o << " {";
   for (auto& c : n.children()) ghi(*c, o);
   o << "}";

@@ -3,8 +3,8 @@
 // start, the change notices, and the checks that catch chips moved outside it.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,14 +37,13 @@ TEST_P(TraTien, PaymentRule) {
   EXPECT_EQ(so.kiemTra(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SoCai, TraTien,
-    ::testing::Values(TraCase{"covered", 1000, 50, 600, 400, 650, 600, 0},
-                      TraCase{"exactly", 600, 0, 600, 0, 600, 600, 0},
-                      TraCase{"payerClampedAt0", 250, 100, 600, 0, 700, 600, 350},
-                      TraCase{"payerHasNothing", 0, 100, 600, 0, 700, 600, 600},
-                      TraCase{"negativeIsNothing", 500, 100, -40, 500, 100, 0, 0}),
-    [](const ::testing::TestParamInfo<TraCase>& i) { return std::string(i.param.ten); });
+INSTANTIATE_TEST_SUITE_P(SoCai, TraTien,
+                         ::testing::Values(TraCase{"covered", 1000, 50, 600, 400, 650, 600, 0},
+                                           TraCase{"exactly", 600, 0, 600, 0, 600, 600, 0},
+                                           TraCase{"payerClampedAt0", 250, 100, 600, 0, 700, 600, 350},
+                                           TraCase{"payerHasNothing", 0, 100, 600, 0, 700, 600, 600},
+                                           TraCase{"negativeIsNothing", 500, 100, -40, 500, 100, 0, 0}),
+                         [](const ::testing::TestParamInfo<TraCase>& i) { return std::string(i.param.ten); });
 
 TEST(SoCai, SetChipsClampAndEveryChangeIsNoticed) {
   table::SoCai so;
