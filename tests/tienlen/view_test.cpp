@@ -118,6 +118,7 @@ TEST_F(ManHinh, ALaterDealIsLaidOutCardByCard) {
   const double t0 = lich().now();
   vanMoi();
   for (int id = 1; id <= 3; ++id) {
+    EXPECT_FALSE(ghe(id).isCong);
     EXPECT_FALSE(view->ghe[id].goCong->active);
     EXPECT_TRUE(view->ghe[id].dsBaiThoi->listBai.empty());
     EXPECT_TRUE(view->ghe[id].ketQua->children().empty());
