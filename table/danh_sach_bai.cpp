@@ -96,6 +96,9 @@ Bai* DanhSachBai::layRa(int so, int chat) {
   Bai* v = *it;
   listBai.erase(it);
   v->dsBai = nullptr;
+  // the row spreads out as it shrinks, as for a card removed
+  WidthChance += DentaChance;
+  if (grid) grid->cellWidth = static_cast<float>(WidthChance);
   return v;
 }
 

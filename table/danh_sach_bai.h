@@ -52,7 +52,8 @@ class DanhSachBai {
   }
   Bai* tim(int so, int chat) const;
   // Takes a card's view out of the row (it stays where it is drawn until
-  // another row takes it); none when the row has no view of that card.
+  // another row takes it), the cells widening by DentaChance as for a card
+  // removed; none when the row has no view of that card.
   Bai* layRa(int so, int chat);
   void reposition();
   void capNhatDepth(int offset = 0);

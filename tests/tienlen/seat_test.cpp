@@ -1,153 +1,116 @@
-// Seats, card views and hand rows: chips and the purse, the refill of a
-// computer seat, face names and layers, the row widths, the person's taps and
-// buttons, and the grouping kept in step with the hand.
+// The seats at the table: the chips through the ledger and the purse, the
+// refill of a computer seat, the chip labels, the card pictures, the person's
+// taps and buttons through the controls, the grouping kept in step with the
+// hand, and the remote settings the computer player reads.
 #include <gtest/gtest.h>
 
-#include "platform/log.h"
-#include "platform/scheduler.h"
 #include "platform/ui/art.h"
 #include "platform/ui/atlas.h"
-#include "platform/store.h"
-#include "shell/ham_he_thong.h"
+#include "platform/ui/tween.h"
+#include "shell/hang_so.h"
 #include "shell/remote_config.h"
-#include "tienlen/cho_ngoi.h"
+#include "table_fixture.h"
 #include "tienlen/ham_ve_mang.h"
 #include "tienlen/kiem_tra.h"
-#include "tienlen/sap_xep.h"
+#include "tienlen/view/art_bai.h"
+#include "tienlen/view/ghe_view.h"
 #include "tienlen/xep_bo.h"
 
 namespace ui = platform::ui;
-using tlmn::BC;
-using tlmn::DanhSachBC;
 
+namespace tlmn_test {
 namespace {
 
-DanhSachBC bai(const std::string& text) {
-  DanhSachBC v = tlmn::docDanhSachBai(text).value();
-  tlmn::SapXep::SapXepTuNhoDenTo(v);
-  return v;
-}
-std::string viet(DanhSachBC v) {
-  tlmn::SapXep::SapXepTuNhoDenTo(v);
-  return tlmn::vietDanhSachBai(v);
-}
-template <class T>
-std::string vietViews(const std::vector<T*>& ds) {
-  DanhSachBC v;
-  for (const T* b : ds) v.push_back(b->giaTri());
-  return viet(v);
-}
-
-// The table as the seats see it, recording what they ask of it.
-struct BanGia : tlmn::BanChoiChoNgoi {
-  std::int64_t cuoc = 100;
-  DanhSachBC table;
-  tlmn::TrangThaiDanh tt;
-  std::vector<tlmn::ChoNgoi*> hetBai;
-  std::vector<std::pair<tlmn::ChoNgoi*, DanhSachBC>> danh;
-  int boLuot = 0;
-  std::vector<std::pair<std::string, double>> toasts;
-  platform::Scheduler lichBan;
-  ui::Node goc{"ban"};
-  ui::Button* btDanh = &goc.add<ui::Button>("btDanh", "nut", ui::Vec2{100, 50});
-  ui::Button* btBo = &goc.add<ui::Button>("btBo", "nut", ui::Vec2{100, 50});
-
-  std::int64_t tienCuocBan() const override { return cuoc; }
-  const DanhSachBC& baiVuaDanh() const override { return table; }
-  tlmn::TrangThaiDanh trangThaiVuaDanh() const override { return tt; }
-  void themHetBai(tlmn::ChoNgoi& g) override { hetBai.push_back(&g); }
-  void Danh(tlmn::ChoNgoi& g, const std::vector<tlmn::Bai*>& v, const tlmn::TrangThaiDanh&) override {
-    DanhSachBC gt;
-    for (auto* b : v) gt.push_back(b->giaTri());
-    danh.emplace_back(&g, gt);
+// The person's chips are the purse: taken at the table's start (0 when the
+// stored purse is negative) and written through on every change of the
+// ledger; a computer seat's chips never touch it; chips never go below 0.
+TEST(TienGhe, ThePersonsChipsAreThePurse) {
+  {
+    auto engine = platform::makeHeadlessEngine(3);
+    platform::Store& st = engine->store();
+    tlmn::BanChoiTlmn ban(*engine);
+    EXPECT_FALSE(st.hasKey("key_tien_nguoi_choi_moi"))
+        << "a table that has not started leaves the purse alone";
+    ban.batDau();
+    EXPECT_EQ(ban.soCai.tien(0), shell::HangSo::SO_TIEN_LUC_DAU);
+    ban.soCai.datTien(0, 10000000);
+    EXPECT_EQ(st.getString("key_tien_nguoi_choi_moi"), "10000000");
+    ban.soCai.tra(1, 0, 700, tlmn::VE);
+    EXPECT_EQ(st.getString("key_tien_nguoi_choi_moi"), "10000700") << "a payment is written through";
+    ban.soCai.datTien(0, -40);
+    EXPECT_EQ(ban.soCai.tien(0), 0);
+    EXPECT_EQ(ban.tienNguoiChoi(), 0);
+    EXPECT_EQ(ban.heThong.tienNguoiChoi(), 0);
+    ban.soCai.datTien(2, 9999);
+    ban.soCai.tra(3, 1, 50, tlmn::VE);
+    ban.soCai.datTien(3, -1);
+    EXPECT_EQ(ban.soCai.tien(3), 0);
+    EXPECT_EQ(ban.heThong.tienNguoiChoi(), 0) << "a computer seat never touches the purse";
+    ban.datTienNguoiChoi(4200);  // the room's reward or exit charge
+    EXPECT_EQ(st.getString("key_tien_nguoi_choi_moi"), "4200");
   }
-  void BoLuot() override { ++boLuot; }
-  platform::Scheduler* lich() override { return &lichBan; }
-  void thongBao(const std::string& key, double giay) override { toasts.emplace_back(key, giay); }
-  ui::Button* nutDanh() override { return btDanh; }
-  ui::Button* nutBo() override { return btBo; }
+  auto engine = platform::makeHeadlessEngine(3);
+  engine->store().setString("key_tien_nguoi_choi_moi", "-70");
+  tlmn::BanChoiTlmn ban(*engine);
+  ban.batDau();
+  EXPECT_EQ(ban.soCai.tien(0), 0);
+}
 
-  void datBan(const std::string& t) {
-    table = t.empty() ? DanhSachBC{} : bai(t);
-    tt = tlmn::KiemTra::Danh(table);
-  }
-};
-
-struct Ghe : ::testing::Test {
-  platform::MemoryStore store;
-  shell::HamHeThong heThong{store};
-  BanGia ban;
-  ui::Node scene{"scene"};
-  tlmn::NguoiChoi nguoi;
-  platform::Random r{5};
-  tlmn::May may{1, "May 1", &r};
-
-  void SetUp() override {
-    for (tlmn::ChoNgoi* g : {static_cast<tlmn::ChoNgoi*>(&nguoi), static_cast<tlmn::ChoNgoi*>(&may)}) {
-      g->heThong = &heThong;
-      g->taoGiaoDien(scene);
-      g->ganBanChoi(&ban);
+// A computer seat starts with 26..167 times the stored bet; at a new game one
+// at or below the bet is refilled to 68..167 times it, one chip more keeps.
+TEST(TienGhe, ComputerSeatsStartAndAreRefilledAtOrBelowTheBet) {
+  for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+    auto engine = platform::makeHeadlessEngine(seed);
+    engine->store().setInt("key_tien_cuoc", 1000);
+    tlmn::BanChoiTlmn ban(*engine);
+    ban.batDau();
+    for (int id = 1; id < 4; ++id) {
+      const std::int64_t t = ban.soCai.tien(id);
+      EXPECT_TRUE(t % 1000 == 0 && t >= 26 * 1000 && t <= 167 * 1000)
+          << "seed " << seed << " seat " << id << ": " << t;
     }
+    ban.thietLap.tien = std::array<std::int64_t, 4>{5000, 1000, 1001, 0};
+    ban.vanMoi();
+    for (int id : {1, 3}) {
+      const std::int64_t t = ban.soCai.tien(id);
+      EXPECT_TRUE(t % 1000 == 0 && t >= 68 * 1000 && t <= 167 * 1000)
+          << "seed " << seed << " seat " << id << ": " << t;
+    }
+    EXPECT_EQ(ban.soCai.tien(2), 1001);
+    EXPECT_EQ(ban.soCai.tien(0), 5000) << "the person is never refilled";
+    EXPECT_EQ(ban.soCai.tienDauVan(), ban.soCai.tatCa()) << "the refill is the new game's start";
   }
-  tlmn::Bai& view(const std::string& c) {
-    const BC b = bai(c)[0];
-    for (tlmn::Bai* v : nguoi.dsBaiTay->listBai)
-      if (*v == b) return *v;
-    ADD_FAILURE() << "no view " << c;
-    return *nguoi.dsBaiTay->listBai.front();
-  }
-  void chia(const std::string& hand) {
-    nguoi.chiaBai(bai(hand));
-    nguoi.xeplaibai();
-  }
-};
-
-TEST_F(Ghe, ChipsClampAndThePurseIsWrittenThrough) {
-  // Laying the seat out (before its chips are known) leaves the purse alone.
-  EXPECT_FALSE(store.hasKey("key_tien_nguoi_choi_moi"));
-  nguoi.tienLucDau();
-  EXPECT_EQ(nguoi.Tien(), shell::HangSo::SO_TIEN_LUC_DAU);
-  nguoi.Tien(10000000);
-  EXPECT_EQ(nguoi.tienLable->text, "$10000000");
-  EXPECT_EQ(store.getString("key_tien_nguoi_choi_moi"), "10000000");
-  nguoi.Tien(10000001);
-  EXPECT_EQ(nguoi.tienLable->text, "$10m");
-  nguoi.Tien(-40);
-  EXPECT_EQ(nguoi.Tien(), 0);
-  EXPECT_EQ(heThong.tienNguoiChoi(), 0);
-  may.Tien(9999);
-  EXPECT_EQ(may.tienLable->text, "$9999");
-  may.Tien(10000);
-  EXPECT_EQ(may.tienLable->text, "$10k");
-  may.Tien(-1);
-  EXPECT_EQ(may.Tien(), 0);
-  EXPECT_EQ(heThong.tienNguoiChoi(), 0) << "a computer seat never touches the purse";
-  store.setString("key_tien_nguoi_choi_moi", "-70");
-  nguoi.tienLucDau();
-  EXPECT_EQ(nguoi.Tien(), 0);
 }
 
-TEST_F(Ghe, ComputerRefilledAtOrBelowTheBet) {
-  heThong.capNhatTienCuoc(1000);
-  may.Tien(1000);
-  may.vanMoi();
-  EXPECT_GE(may.Tien(), 68 * 1000);
-  EXPECT_LE(may.Tien(), 167 * 1000);
-  may.Tien(1001);
-  may.vanMoi();
-  EXPECT_EQ(may.Tien(), 1001);
-  may.tienLucDau();
-  EXPECT_GE(may.Tien(), 26 * 1000);
-  EXPECT_LE(may.Tien(), 167 * 1000);
+TEST(TienGhe, ChipLabels) {
+  auto engine = platform::makeHeadlessEngine(1);
+  ui::Tweens tweens(engine->scheduler());
+  ui::Node root("ban");
+  std::array<tlmn::GheView, 2> ghe;
+  ghe[0].tao(root, 0, "Ban", 1, tweens);
+  ghe[1].tao(root, 1, "May 1", 2, tweens);
+  const struct {
+    int id;
+    std::int64_t tien;
+    const char* chu;
+  } CASES[] = {
+      {0, 0, "$0"},       {0, 10000000, "$10000000"}, {0, 10000001, "$10m"},
+      {1, 9999, "$9999"}, {1, 10000, "$10k"},         {1, 10000000, "$10m"},
+  };
+  for (const auto& c : CASES) {
+    ghe[c.id].hienTien(c.tien);
+    EXPECT_EQ(ghe[c.id].tienLable->text, c.chu) << "seat " << c.id << ": " << c.tien;
+  }
 }
 
 TEST(BaiView, FaceNamesLayersAndSelection) {
-  EXPECT_EQ(tlmn::Bai::sName(8, 3), "10c");
-  EXPECT_EQ(tlmn::Bai::sName(12, 0), "1b");
-  EXPECT_EQ(tlmn::Bai::sName(13, 2), "2r");
-  EXPECT_EQ(tlmn::Bai::sName(9, 1), "11t");
+  EXPECT_EQ(tlmn::sName(8, 3), "10c");
+  EXPECT_EQ(tlmn::sName(12, 0), "1b");
+  EXPECT_EQ(tlmn::sName(13, 2), "2r");
+  EXPECT_EQ(tlmn::sName(9, 1), "11t");
+  EXPECT_EQ(tlmn::tenChatNgang(3), "card-co-b");
   ui::Node root;
-  tlmn::Bai& v = root.add<tlmn::Bai>(BC(8, 3));
+  table::Bai& v = root.add<table::Bai>(8, 3, tlmn::tenHinhBai());
   EXPECT_EQ(v.matNgua->sprite, "10c");
   EXPECT_EQ(v.find("Ngua"), v.matNgua);
   v.matNgua->position.x = 7;
@@ -173,10 +136,11 @@ TEST(BaiView, FaceNamesLayersAndSelection) {
 }
 
 TEST(BaiView, FacesRegisteredInTheAtlas) {
-  tlmn::Bai::dangKyHinhBai();
+  tlmn::dangKyHinhBai();
   auto& atlas = ui::Atlas::instance();
   for (const char* ten : {"3b", "10c", "11t", "13r", "1c", "2b"}) EXPECT_TRUE(atlas.has(ten)) << ten;
-  EXPECT_EQ(atlas.find("1c")->width, ui::art::kCardWidth);
+  EXPECT_EQ(atlas.find("1c")->width, tlmn::RONG_HINH_BAI) << "drawn at the art's own size";
+  EXPECT_EQ(atlas.find("1c")->height, tlmn::CAO_HINH_BAI);
 }
 
 TEST(BaiView, FaceFromParts) {
@@ -187,7 +151,7 @@ TEST(BaiView, FaceFromParts) {
   EXPECT_EQ(tlmn::TaoBai::kyHieuSo(13, 1), "2d");
   EXPECT_EQ(tlmn::TaoBai::chatNho(0), "card-bich-b");
   ui::Node root;
-  tlmn::Bai& v = root.add<tlmn::Bai>(BC(11, 2));
+  table::Bai& v = root.add<table::Bai>(11, 2, tlmn::tenHinhBai());
   tlmn::TaoBai::ghep(v);
   tlmn::TaoBai::ghep(v);  // composing twice leaves one set of parts
   v.Depth(10);
@@ -199,161 +163,122 @@ TEST(BaiView, FaceFromParts) {
   EXPECT_EQ(v.matNgua->children().size(), 4u);  // the hit area and three parts
 }
 
-TEST_F(Ghe, RowWidensAsTheHandShrinks) {
-  ban.datBan("");
-  chia("3b,4t,5r,6c,7b,8t,9r,Tc,Jb,Qt,Kr,Ac,2b");
-  auto& row = *nguoi.dsBaiTay;
-  ASSERT_EQ(row.listBai.size(), 13u);
-  EXPECT_EQ(row.grid->cellWidth, 40);
-  for (size_t k = 0; k < row.listBai.size(); ++k)
-    EXPECT_EQ(row.listBai[k]->Depth(), row.DEPTH + 1 + 6 * static_cast<int>(k));
-  view("3b").onClick();  // a straight 3-4-5... is completed by later taps; play three singles
-  view("4t").onClick();
-  EXPECT_EQ(vietViews(row.BaiDuocChon()), "3b,4t,5r,6c,7b,8t,9r,Tc,Jb,Qt,Kr,Ac");
-  row.onClickHuyTatCa();
-  EXPECT_TRUE(row.listChon.empty());
-  EXPECT_FALSE(ban.btDanh->enabled);
-  row.BaiDuocChon({&view("3b"), &view("4t"), &view("5r")});
-  nguoi.onClickDanh();
-  ASSERT_EQ(ban.danh.size(), 1u);
-  EXPECT_EQ(viet(ban.danh[0].second), "3b,4t,5r");
-  EXPECT_EQ(row.WidthChance, 52);
-  EXPECT_EQ(row.grid->cellWidth, 52);
-  row.xoaHetBai();
-  EXPECT_EQ(row.grid->cellWidth, 40);
+// The person's taps and buttons on a table: seat 3 leads a triple and goes
+// out; no card of the person beats it, so play stays disabled and pressing it
+// changes nothing; the selection survives until it is tapped off; leading, a
+// single may be played.
+TEST_F(Ban, TapsAndButtonsThroughTheControls) {
+  datBai("5b,5t,6b,6t,7b,7t,8r,9c,Kb", "3b,4c", "3t,4r", "Jb,Jt,Jr", 3);
+  ban->batDau();
+  ASSERT_TRUE(denLuotNguoi());
+  ASSERT_EQ(log(3), (std::vector<std::string>{"3: luot", "3: danh Jb,Jt,Jr", "3: het bai"}));
+  EXPECT_TRUE(dk().hienNut);
+  EXPECT_TRUE(dk().hienBo);
+  EXPECT_FALSE(dk().cham(C("Jc"))) << "a card not in the hand";
+  ASSERT_TRUE(dk().cham(C("8r")));
+  EXPECT_EQ(T(dk().chon), "8r");
+  EXPECT_FALSE(dk().danhDuoc) << "a single does not beat a triple";
+  const auto truoc = log();
+  EXPECT_FALSE(dk().bamDanh());
+  chay(lich().now() + 5);
+  EXPECT_EQ(log(), truoc) << "nothing is played, the turn stays";
+  EXPECT_TRUE(dk().hienNut);
+  EXPECT_EQ(ghe(0).soBai(), 9);
+  EXPECT_EQ(T(dk().chon), "8r");
+  ASSERT_TRUE(dk().cham(C("8r")));  // tapped off
+  EXPECT_TRUE(dk().chon.empty());
+  EXPECT_FALSE(dk().danhDuoc);
+  bo();
+  // Seats 1 and 2 cannot beat the triple; the lead comes round to the person.
+  ASSERT_TRUE(denLuotNguoi());
+  EXPECT_FALSE(dk().hienBo);
+  EXPECT_FALSE(dk().bamBo()) << "no pass on a lead";
+  ASSERT_TRUE(dk().cham(C("9c")));
+  EXPECT_TRUE(dk().danhDuoc);
+  EXPECT_EQ(luot(), (std::vector<std::string>{"3 lead", "0 answer", "1 answer", "2 answer", "0 lead"}));
 }
 
-TEST_F(Ghe, TapsButtonsAndTheRefusedPlay) {
-  chia("5b,5t,6b,6t,7b,7t,8r,9c,Kb");
-  auto& row = *nguoi.dsBaiTay;
-  ui::Button& huy = scene.add<ui::Button>("huy", "nut", ui::Vec2{10, 10});
-  huy.enabled = false;
-  row.btnHuyCHon = &huy;
-  ban.datBan("Jb,Jt,Jr");  // a triple to beat: nothing in hand does
-  ASSERT_TRUE(ui::press(view("8r"), "NutBai"));  // the person's tap, through the card's hit area
-  EXPECT_EQ(vietViews(row.listChon), "8r");
-  EXPECT_FALSE(ban.btDanh->enabled);
-  EXPECT_TRUE(huy.enabled);
-  // Pressing play with that selection: only the toast, nothing else changes.
-  nguoi.onClickDanh();
-  ASSERT_EQ(ban.toasts.size(), 1u);
-  EXPECT_EQ(ban.toasts[0], std::make_pair(std::string("ThongBao_ChonCayDanh"), 2.0));
-  EXPECT_TRUE(ban.danh.empty());
-  EXPECT_EQ(nguoi.lBaiTrenTay.size(), 9u);
-  EXPECT_EQ(vietViews(row.listChon), "8r");
-  // Deselecting the last card disables the play button.
-  view("8r").onClick();
-  EXPECT_TRUE(row.listChon.empty());
-  EXPECT_FALSE(ban.btDanh->enabled);
-  EXPECT_FALSE(huy.enabled);
-  EXPECT_EQ(view("8r").matNgua->position.y, 0);
-  // Leading: the 9 against nothing is playable.
-  ban.datBan("");
-  view("9c").onClick();
-  EXPECT_TRUE(ban.btDanh->enabled);
+// Playing regroups the hand at once; the buttons go and the selection is
+// emptied as the play is pressed.
+TEST_F(Ban, PlayingRegroupsAtOnce) {
+  datBai("5b,5t,6b,6t,7b,7t,8r,9c,Kb", "3b,4c", "3t,4r", "3r,4t", 0);
+  ban->batDau();
+  ASSERT_TRUE(denLuotNguoi());
+  ASSERT_TRUE(dk().cham(C("Kb")));
+  EXPECT_TRUE(dk().danhDuoc);
+  ASSERT_TRUE(dk().bamDanh());
+  EXPECT_EQ(log(0), (std::vector<std::string>{"0: luot", "0: danh Kb"}));
+  EXPECT_FALSE(dk().hienNut);
+  EXPECT_FALSE(dk().hienBo);
+  EXPECT_TRUE(dk().chon.empty());
+  EXPECT_EQ(T(ghe(0).baiTrenTay.quanLe), "8r,9c") << "the grouping follows the hand at once";
+  EXPECT_EQ(ghe(0).baiTrenTay.soBai(), 8);
 }
 
-TEST_F(Ghe, PlayingRegroupsAtOnceAndLaysOutLater) {
-  ui::Button& huy = scene.add<ui::Button>("huy", "nut", ui::Vec2{10, 10});
-  nguoi.dsBaiTay->btnHuyCHon = &huy;
-  chia("5b,5t,6b,6t,7b,7t,8r,9c,Kb");
-  ban.datBan("");
-  view("Kb").onClick();
-  EXPECT_TRUE(huy.enabled);
-  EXPECT_TRUE(ban.btDanh->enabled);
-  nguoi.onClickDanh();
-  ASSERT_EQ(ban.danh.size(), 1u);
-  EXPECT_EQ(viet(ban.danh[0].second), "Kb");
-  EXPECT_FALSE(ban.btDanh->active);
-  EXPECT_FALSE(ban.btBo->active);
-  EXPECT_FALSE(huy.enabled);
-  EXPECT_EQ(nguoi.trangThai, shell::HangSo::DA_DANH);
-  EXPECT_EQ(viet(nguoi.baiTrenTay.quanLe), "8r,9c") << "grouping follows the hand at once";
-  EXPECT_TRUE(nguoi.dsBaiTay->listChon.empty());
-  // The row is laid out again 0.4 s later.
-  tlmn::Bai& v5 = view("5b");
-  v5.position.x = 999;
-  ban.lichBan.runUntil(0.39);
-  EXPECT_EQ(v5.position.x, 999);
-  ban.lichBan.runUntil(0.41);
-  EXPECT_NE(v5.position.x, 999);
-}
-
-TEST_F(Ghe, PassAndNewRound) {
-  may.chiaBai(bai("3b,4b"));
-  may.boLuot();
-  EXPECT_TRUE(may.isBoLuot);
-  EXPECT_EQ(ban.boLuot, 1);
-  EXPECT_FLOAT_EQ(may.baiTayUp->alpha, 0.5f);
-  may.luotMoi();
-  EXPECT_FALSE(may.isBoLuot);
-  EXPECT_FLOAT_EQ(may.baiTayUp->alpha, 1.0f);
-  may.chon(true);
-  EXPECT_TRUE(may.denLuot->active);
-  may.chon(false);
-  EXPECT_FALSE(may.denLuot->active);
-}
-
-// In play-fast mode a seat may lead again well before 0.3 s: its grouping must
-// already be the hand without the cards it just played.
-TEST_F(Ghe, ComputerNeverPlaysTheSameCardTwice) {
-  may.chiaBai(bai("3b,7t,9r,Jc,Kb,Ac,2t"));
-  tlmn::MangBai m{};
+// The game state regroups a hand the moment it plays, so a seat leading
+// again at once (play fast) never plays a card it has already laid down.
+TEST(VanTlmn, AComputerSeatNeverPlaysTheSameCardTwice) {
+  tlmn::VanTlmn v;
+  v.TienCuoc = 100;
+  v.chia({S("4b,5t"), S("3b,7t,9r,Jc,Kb,Ac,2t"), S("4c,5r"), S("4t,5c")}, 1);
   tlmn::BanTinhDanh tinh;
-  tinh.mangCacBaiDaDanh = &m;
-  std::vector<BC> daDanh;
-  while (!may.lBaiTrenTay.empty()) {
-    const DanhSachBC kq = tlmn::TinhDanh::Danh(tinh, may, {}, {}, 13, false, 13, 100, 13);
-    ASSERT_FALSE(kq.empty());
-    for (const BC& c : kq) {
-      for (const BC& d : daDanh) ASSERT_FALSE(c == d) << "played twice: " << tlmn::vietTheBai(c);
-      daDanh.push_back(c);
+  tinh.mangCacBaiDaDanh = &v.mangCacBaiDaDanh;
+  std::vector<tlmn::SuKienTlmn> out;
+  std::vector<std::string> daDanh;
+  for (int luot = 0; luot < 40 && v.ghe[1].soBai() > 0; ++luot) {
+    tlmn::KhoanNo no;
+    const int g = v.chuyenLuot(out, no);
+    ASSERT_GE(g, 0);
+    if (g != 1) {  // the others pass, so seat 1 leads every round
+      ASSERT_TRUE(v.coTheBo());
+      ASSERT_TRUE(v.apDung(tlmn::NuocDi::bo(), out));
+      continue;
     }
-    tlmn::HamVeMang::danhDau(m, kq);
-    may.tudongDanh(kq, tlmn::KiemTra::Danh(kq));
-    EXPECT_EQ(may.soBaiLable->text, std::to_string(may.lBaiTrenTay.size()));
+    tlmn::GheTlmn& may = v.ghe[1];
+    tlmn::DsBai kq = tlmn::TinhDanh::Danh(tinh, may, v.baiVuaDanh, v.trangThaiVuaDanh, 13, false, 13, 100,
+                                          v.soBaiConLaiNhoNhat());
+    if (kq.empty()) {
+      ASSERT_TRUE(v.apDung(tlmn::NuocDi::bo(), out));
+      continue;
+    }
+    tlmn::SapXep::SapXepTuNhoDenTo(kq);
+    for (const tlmn::BC& c : kq) {
+      const std::string s = T({c});
+      ASSERT_EQ(std::count(daDanh.begin(), daDanh.end(), s), 0) << "played twice: " << s;
+      daDanh.push_back(s);
+    }
+    ASSERT_TRUE(v.apDung(tlmn::NuocDi::danh(kq), out));
+    // the grouping is the hand's at once, before the play has landed
     const tlmn::BaiTay moi = tlmn::XepBo::xepBai(may.lBaiTrenTay);
-    EXPECT_EQ(may.baiTrenTay.soBai(), moi.soBai());
-    EXPECT_EQ(viet(may.baiTrenTay.quanLe), viet(moi.quanLe));
+    EXPECT_EQ(may.baiTrenTay.soBai(), may.soBai());
+    EXPECT_EQ(T(may.baiTrenTay.quanLe), T(moi.quanLe));
+    v.baiXuong(1, out);
   }
   EXPECT_EQ(daDanh.size(), 7u);
-  ASSERT_EQ(ban.hetBai.size(), 1u);
-  EXPECT_EQ(ban.hetBai[0], &may);
+  ASSERT_FALSE(v.listHetBai.empty());
+  EXPECT_EQ(v.listHetBai[0], 1);
 }
 
-TEST_F(Ghe, NewGameClearsTheSeat) {
-  may.chiaBai(bai("3b,4b"));
-  may.isCong = true;
-  may.goCong->active = true;
-  may.ketQua->add<ui::Label>("x", "+100");
-  may.dsBaiThoi->themDsBai(bai("3b,4b"), false, true);
-  may.Tien(1000000);
-  may.vanMoi(100);
-  EXPECT_FALSE(may.isCong);
-  EXPECT_FALSE(may.goCong->active);
-  EXPECT_TRUE(may.ketQua->children().empty());
-  EXPECT_TRUE(may.lBaiTrenTay.empty());
-  EXPECT_TRUE(may.dsBaiThoi->listBai.empty());
-  EXPECT_EQ(may.baiTrenTay.soBai(), 0);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(CauHinh, RemoteSettingsReachTheComputerPlayer) {
+// The remote settings reach the computer player at every decision; a game's
+// setup may fix them for that game.
+TEST_F(Ban, RemoteSettingsReachTheComputerPlayer) {
   shell::RemoteConfig::GiaTri g = shell::RemoteConfig::macDinh();
   g.config_game_moc_doi = 9;
   g.config_game_doi_bai = 30;
   shell::RemoteConfig::dat(g);
-  tlmn::BanTinhDanh ban;
-  tlmn::docCauHinh(ban);
-  EXPECT_EQ(ban.config_game_moc_doi, 9);
-  EXPECT_EQ(ban.config_game_doi_bai, 30);
+  ban->batDau();
+  EXPECT_EQ(ban->banTinhDanh(1).config_game_moc_doi, 9);
+  EXPECT_EQ(ban->banTinhDanh(1).config_game_doi_bai, 30);
   shell::RemoteConfig::datLai();
-  tlmn::docCauHinh(ban);
-  EXPECT_EQ(ban.config_game_moc_doi, 6);
-  EXPECT_EQ(ban.config_game_doi_bai, 12);
+  EXPECT_EQ(ban->banTinhDanh(1).config_game_moc_doi, 6) << "read again at every decision";
+  EXPECT_EQ(ban->banTinhDanh(1).config_game_doi_bai, 12);
+  ban->thietLap.cauHinh = {{"config_game_moc_doi", 3}, {"config_game_doi_bai", 40}};
+  vanMoi();
+  EXPECT_EQ(ban->banTinhDanh(2).config_game_moc_doi, 3);
+  EXPECT_EQ(ban->banTinhDanh(2).config_game_doi_bai, 40);
+  vanMoi();
+  EXPECT_EQ(ban->banTinhDanh(2).config_game_moc_doi, 6) << "the setup holds for its game only";
 }
 
 }  // namespace
+}  // namespace tlmn_test

@@ -1,7 +1,8 @@
 #pragma once
 // A headless Tiến lên table on the virtual clock with fixed hands, the
 // person's seat played through its controls (the taps and buttons a view
-// passes in), the turn log and the ledger to state what happened.
+// passes in), the turn log and the ledger to state what happened, and the
+// table's other events (the deal, toasts, play fast) as they came.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,10 +17,30 @@
 
 namespace tlmn_test {
 
+// Every event of a table with its virtual game time, for what the turn log
+// leaves out.
+struct GhiSuKien : tlmn::NguoiXemTlmn {
+  explicit GhiSuKien(tlmn::BanChoiTlmn& b) : ban(b) { ban.nguoiXem.push_back(this); }
+  ~GhiSuKien() override { std::erase(ban.nguoiXem, static_cast<tlmn::NguoiXemTlmn*>(this)); }
+  GhiSuKien(const GhiSuKien&) = delete;
+  GhiSuKien& operator=(const GhiSuKien&) = delete;
+  void xem(const tlmn::SuKienTlmn& e) override { da.emplace_back(ban.thoiGianVan(), e); }
+  // The events of one kind.
+  std::vector<tlmn::SuKienTlmn> loai(tlmn::SuKienTlmn::Loai l) const {
+    std::vector<tlmn::SuKienTlmn> v;
+    for (const auto& [t, e] : da)
+      if (e.loai == l) v.push_back(e);
+    return v;
+  }
+  tlmn::BanChoiTlmn& ban;
+  std::vector<std::pair<double, tlmn::SuKienTlmn>> da;
+};
+
 struct Ban : ::testing::Test {
   std::unique_ptr<platform::Engine> engine = platform::makeHeadlessEngine(7);
   std::unique_ptr<tlmn::BanChoiTlmn> ban;
   std::unique_ptr<tlmn::NhatKyTlmn> nhatKy;
+  std::unique_ptr<GhiSuKien> suKien;
 
   platform::Scheduler& lich() { return engine->scheduler(); }
   const tlmn::GheTlmn& ghe(int id) const { return ban->van.ghe[id]; }
@@ -30,8 +51,10 @@ struct Ban : ::testing::Test {
     engine->store().setString("key_tien_nguoi_choi_moi", "100000");
     ban = std::make_unique<tlmn::BanChoiTlmn>(*engine);
     nhatKy = std::make_unique<tlmn::NhatKyTlmn>(*ban);
+    suKien = std::make_unique<GhiSuKien>(*ban);
   }
   void TearDown() override {
+    suKien.reset();
     nhatKy.reset();
     ban.reset();
   }
@@ -41,6 +64,14 @@ struct Ban : ::testing::Test {
               int cai) {
     ban->thietLap.baiCoDinh = {h0, h1, h2, h3};
     ban->thietLap.nguoiDiDau = cai;
+  }
+
+  // A new game (the new-game button): the log and the events start again
+  // with it, as the ledger's payments do.
+  void vanMoi() {
+    nhatKy->nhatKy.xoa();
+    suKien->da.clear();
+    ban->vanMoi();
   }
 
   // Runs the table from event to event up to virtual time t.
@@ -102,11 +133,48 @@ struct Ban : ::testing::Test {
         v.push_back(std::to_string(d.ghe) + (d.viec == "luot" ? " lead" : " answer"));
     return v;
   }
-  // The virtual time of the first log line of seat g saying what.
+  // The virtual game time of the first log line of seat g saying what (or,
+  // for what ending in a space, starting with it); -1 for none.
   double luc(int g, const std::string& what) const {
+    const bool dau = !what.empty() && what.back() == ' ';
     for (const auto& d : nhatKy->nhatKy.dong)
-      if (d.ghe == g && d.viec == what) return d.luc;
+      if (d.ghe == g && (dau ? d.viec.rfind(what, 0) == 0 : d.viec == what)) return d.luc;
     return -1;
+  }
+  // The plays of seat g, in card text.
+  std::vector<std::string> nuocDanh(int g) const {
+    std::vector<std::string> v;
+    for (const auto& d : nhatKy->nhatKy.dong)
+      if (d.ghe == g && d.viec.rfind("danh ", 0) == 0) v.push_back(d.viec.substr(5));
+    return v;
+  }
+  // One turn at a time: every play or pass is the move of the seat whose turn
+  // came last, and no turn comes before the last one's move. Empty when it
+  // holds, else the line that broke it.
+  std::string motLuotMotNuoc() const {
+    int cho = -1;  // the seat whose move is awaited
+    for (const auto& d : nhatKy->nhatKy.dong) {
+      const bool luotMoi = d.viec == "luot" || d.viec == "luot theo";
+      const bool nuoc = d.viec == "bo" || d.viec.rfind("danh ", 0) == 0;
+      if (luotMoi && cho >= 0)
+        return std::to_string(d.ghe) + ": " + d.viec + " before seat " + std::to_string(cho) + " moved";
+      if (nuoc && d.ghe != cho) return std::to_string(d.ghe) + ": " + d.viec + " out of turn";
+      if (luotMoi) cho = d.ghe;
+      if (nuoc) cho = -1;
+    }
+    return {};
+  }
+  // Every card of the game once: in a hand, or laid down once.
+  std::string moiLaMotLan() const {
+    const tlmn::VanTlmn& v = ban->van;
+    for (int so = 1; so <= 13; ++so)
+      for (int chat = 0; chat < 4; ++chat) {
+        int n = v.demDanh[so - 1][chat];
+        for (const tlmn::GheTlmn& g : v.ghe)
+          n += static_cast<int>(std::count(g.lBaiTrenTay.begin(), g.lBaiTrenTay.end(), tlmn::BC(so, chat)));
+        if (n != 1) return T({tlmn::BC(so, chat)}) + " is there " + std::to_string(n) + " times";
+      }
+    return {};
   }
 };
 
