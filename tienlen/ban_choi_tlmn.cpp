@@ -201,8 +201,10 @@ void BanChoiTlmn::vanMoi() {
   if (tl.thangVanTruoc >= 0 && tl.thangVanTruoc < 4) nhatVanTruoc = tl.thangVanTruoc;
   if (tl.thangVanTruoc == -2) nhatVanTruoc = -1;
   if (tl.thongKe) *thongKe = *tl.thongKe;
-  mocDoi_ = tl.cauHinhSo("config_game_moc_doi", 0);
-  doiBai_ = tl.cauHinhSo("config_game_doi_bai", 0);
+  // the remote settings the computer players read, as they are when the game begins
+  mocDoi_ = tl.cauHinhSo("config_game_moc_doi", shell::RemoteConfig::config_game_moc_doi());
+  doiBai_ = tl.cauHinhSo("config_game_doi_bai", shell::RemoteConfig::config_game_doi_bai());
+  chiaBai_ = tl.cauHinhSo("config_game_chiaBai", shell::RemoteConfig::config_game_chiaBai());
   // fair play: set up so, or the person's setting (read for every new game)
   congBang_ = tl.congBang || engine.store().getInt(shell::HangSo::KEY_CONG_BANG, 0) == 1;
   banTinh_.cacMay.clear();
@@ -245,9 +247,8 @@ const BanTinhDanh& BanChoiTlmn::banTinhDanh(int) {
   b.mangCacBaiDaDanh = &van.mangCacBaiDaDanh;
   b.vanThang = thongKe->vanThang;
   b.vanThua = thongKe->vanThua;
-  // the remote settings may change between turns
-  b.config_game_moc_doi = mocDoi_ ? mocDoi_ : shell::RemoteConfig::config_game_moc_doi();
-  b.config_game_doi_bai = doiBai_ ? doiBai_ : shell::RemoteConfig::config_game_doi_bai();
+  b.config_game_moc_doi = mocDoi_;
+  b.config_game_doi_bai = doiBai_;
   b.random = &random;
   return b;
 }
@@ -290,7 +291,7 @@ void BanChoiTlmn::chiaBai() {
     int k = -1;
     if (!congBang_) {
       // A favoured computer seat sometimes gets a preset strong hand first.
-      const int a = random.range(0, std::max(1, shell::RemoteConfig::config_game_chiaBai()));
+      const int a = random.range(0, std::max(1, chiaBai_));
       int nguong = 6;
       if (TienCuoc == 1000)
         nguong = 2;

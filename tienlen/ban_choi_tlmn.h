@@ -165,8 +165,9 @@ class BanChoiTlmn : public table::KhungBan {
   void tienMayVanMoi();
   std::vector<SuKienTlmn> suKien_;
   BanTinhDanh banTinh_;
-  // This game's remote settings from its setup (table::ThietLap); 0: the live ones.
-  std::int32_t mocDoi_ = 0, doiBai_ = 0;
+  // This game's remote settings: from its setup (table::ThietLap), else as
+  // they were when it began.
+  std::int32_t mocDoi_ = 6, doiBai_ = 12, chiaBai_ = 22;
   bool congBang_ = false;
   int caiCoDinh_ = -1;                       // this game's leader and fixed hands
   std::array<std::string, 4> baiCoDinh_;
