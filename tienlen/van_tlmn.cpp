@@ -8,6 +8,7 @@
 #include "tienlen/kiem_tra.h"
 #include "tienlen/sap_xep.h"
 #include "tienlen/thang_trang.h"
+#include "tienlen/xep_bo.h"
 
 namespace tlmn {
 
@@ -124,8 +125,13 @@ bool VanTlmn::apDung(const NuocDi& n, std::vector<SuKienTlmn>& out) {
   const TrangThaiDanh tt = danhGia(n.bai);
   if (!tt.hopLe()) return false;
 
-  HamVeMang::xoaBC(g.lBaiTrenTay, n.bai);
-  g.xepLai(TienCuoc, id != 0);  // regrouped at once: nobody may read a stale grouping
+  // The play lies on the table from now on (its verdict was against the last one).
+  baiVuaDanh = n.bai;
+  SapXep::SapXepTuNhoDenTo(baiVuaDanh);
+  HamVeMang::xoaBC(g.lBaiTrenTay, baiVuaDanh);
+  // Regrouped at once (nobody may read a stale grouping); a play of one whole
+  // combination leaves the rest grouped as it was.
+  if (!XepBo::boBoNguyen(g.baiTrenTay, g.lBaiTrenTay, baiVuaDanh)) g.xepLai(TienCuoc, id != 0);
   const bool het = g.lBaiTrenTay.empty();
   if (het && std::find(listHetBai.begin(), listHetBai.end(), id) == listHetBai.end()) listHetBai.push_back(id);
 
@@ -139,8 +145,6 @@ bool VanTlmn::apDung(const NuocDi& n, std::vector<SuKienTlmn>& out) {
   nguoiDanhTruoc = id;
   trangThaiVuaDanh = tt;
   ++soLanDanh;
-  baiVuaDanh = n.bai;
-  SapXep::SapXepTuNhoDenTo(baiVuaDanh);
   for (const BC& c : baiVuaDanh)
     if (laBai(c)) {
       mangCacBaiDaDanh[c.so - 1][c.chat] = 1;

@@ -271,6 +271,63 @@ void XepBo::xepLai(BaiTay& bt, DanhSachBC& ds) {
   xep(bt, ds);
 }
 
+namespace {
+// The hand is one the rank table groups: ascending, valid, distinct cards.
+bool laTayThuong(const DanhSachBC& ds) {
+  int truoc = -1;
+  for (const BC& c : ds) {
+    const int khoa = khoaSapXep(c);
+    if (c.so < BC::BA || c.so > BC::HAI || c.chat < BC::BICH || c.chat > BC::CO || khoa <= truoc) return false;
+    truoc = khoa;
+  }
+  return true;
+}
+
+template <class Ds>
+bool laGiong(const Ds& a, const DanhSachBC& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].so != b[i].so || a[i].chat != b[i].chat) return false;
+  return true;
+}
+}  // namespace
+
+bool XepBo::boBoNguyen(BaiTay& bt, const DanhSachBC& conLai, const DanhSachBC& bo) {
+  // Why the grouping of the rest is the old one less the combination, on the
+  // rank table's rules (see BangHang): each step takes whole ranks, or the
+  // lowest free suits of whole stretches of ranks, by how many free suits a
+  // rank has when the step comes; a combination as grouped is exactly such
+  // a take (a four, a maximal stretch of pairs or of single cards, a pair
+  // or triple of a rank), and what remains of its ranks after it (a rank's
+  // leftover highest suit) had too few free suits to join anything, before
+  // and after. Taking the combination's cards away changes no other rank's
+  // count at any step, and no stretch but its own, which it ends. A single
+  // left alone is a rank's last free card outside any stretch of 3; the 2s
+  // never join a combination.
+  if (bo.empty() || !laTayThuong(conLai)) return false;
+  if (bo.size() == 1) {
+    DanhSachBC& le = bo[0].so == BC::HAI ? bt.quanHai : bt.quanLe;
+    const auto it = std::find(le.begin(), le.end(), bo[0]);
+    if (it == le.end()) return false;
+    le.erase(it);
+    return true;
+  }
+  if (std::all_of(bo.begin(), bo.end(), [](const BC& c) { return c.so == BC::HAI; })) {
+    // all the 2s of a pair or three: each is in the 2s list
+    for (const BC& c : bo)
+      if (std::find(bt.quanHai.begin(), bt.quanHai.end(), c) == bt.quanHai.end()) return false;
+    for (const BC& c : bo) bt.quanHai.erase(std::find(bt.quanHai.begin(), bt.quanHai.end(), c));
+    return true;
+  }
+  for (CaBoBai* ca : {&bt.tuQuy, &bt.doiThong, &bt.sanhDay, &bt.boBa, &bt.boDoi})
+    for (auto it = ca->boBai.begin(); it != ca->boBai.end(); ++it)
+      if (laGiong(*it, bo)) {
+        ca->boBai.erase(it);
+        return true;
+      }
+  return false;
+}
+
 BaiTay XepBo::xepBai(const DanhSachBC& hand) {
   DanhSachBC ds = hand;
   SapXep::SapXepTuNhoDenTo(ds);

@@ -48,6 +48,15 @@ struct XepBo {
   static void nhatQuanQue(BaiTay& baiTay, const DanhSachBC& dsBai, const DauNhom& dau);
   // Convenience: sorts a copy of the hand and groups it.
   static BaiTay xepBai(const DanhSachBC& hand);
+  // A play that is one whole combination of the grouping (a single or a 2
+  // left alone, all of the 2s played, a pair, triple, straight, run of pairs
+  // or four of a kind as grouped) leaves the hand's grouping as it was but
+  // for that combination: takes it out of baiTay and says true. False,
+  // changing nothing, for any other play (one that breaks a combination:
+  // the hand must be regrouped) or when the hand left, conLai, is not a
+  // dealt hand's (ascending, valid and distinct cards).
+  static bool boBoNguyen(BaiTay& baiTay, const DanhSachBC& conLai, const DanhSachBC& bo);
+
 };
 
 }  // namespace tlmn
