@@ -29,8 +29,16 @@ std::vector<C> taoBoBaiMoi() {
 template <class C>
 void xaoBai(std::vector<C>& ds, platform::Random& random, int soLuot) {
   const int n = static_cast<int>(ds.size());
-  for (int luot = 0; luot < soLuot; ++luot)
-    for (int i = 0; i < n; ++i) std::swap(ds[i], ds[random.range(0, n)]);
+  // (The whole 52-card deck, the shuffle of every game, draws from a range the
+  // compiler knows: the same draws, without a division each.)
+  const auto xao = [&ds, &random, soLuot](int soLa) {
+    for (int luot = 0; luot < soLuot; ++luot)
+      for (int i = 0; i < soLa; ++i) std::swap(ds[i], ds[random.range(0, soLa)]);
+  };
+  if (n == 52)
+    xao(52);
+  else
+    xao(n);
 }
 
 // Position of the first card equal to c at or after tu, or -1.

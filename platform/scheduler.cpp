@@ -195,7 +195,7 @@ bool Scheduler::enqueue(Kind kind, std::uint64_t id, double due, bool zeroDelay,
   }
   keyOut = Key{due, ++lastSeq_};
   queue_.push_back({keyOut, Entry{kind, id}});
-  std::push_heap(queue_.begin(), queue_.end(), RunsLater{});
+  if (queue_.size() > 1) std::push_heap(queue_.begin(), queue_.end(), RunsLater{});  // one entry is a heap
   return true;
 }
 
@@ -209,9 +209,9 @@ bool Scheduler::isLive(const Timed& t) const {
 }
 
 void Scheduler::popTimed() {
-  std::pop_heap(queue_.begin(), queue_.end(), RunsLater{});
+  if (queue_.size() > 1) std::pop_heap(queue_.begin(), queue_.end(), RunsLater{});
   queue_.pop_back();
-  dropStaleTop();
+  if (staleTimed_ > 0) dropStaleTop();
 }
 
 void Scheduler::forgetTimed() {

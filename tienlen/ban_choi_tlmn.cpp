@@ -309,7 +309,7 @@ void BanChoiTlmn::chiaBai() {
     for (int g = 0; g < 4; ++g)
       if (g != k) tay[g] = bobai.lBai(13);
   }
-  van.chia(tay, cai);
+  van.chia(std::move(tay), cai);
   coBaiNhat_ = nhatVanTruoc >= 0;
   SuKienTlmn e{SuKienTlmn::CHIA_BAI, cai};
   e.soTien = coBaiNhat_ ? 1 : 0;

@@ -30,13 +30,14 @@ DanhSachBC dsBai(TapBai t) {
   return ds;
 }
 
-void VanTlmn::chia(const std::array<DanhSachBC, 4>& tay, int c) {
+void VanTlmn::chia(std::array<DanhSachBC, 4> tay, int c) {
   for (int i = 0; i < 4; ++i) {
     GheTlmn& g = ghe[i];
-    g.lBaiTrenTay = tay[i];
+    g.lBaiTrenTay.swap(tay[i]);
     g.baiTrenTay.reSetBaiTay();
     g.xepLai(TienCuoc, i != 0);
     g.isBoLuot = g.isCong = false;
+    g.tayThuong = XepBo::laTayThuong(g.lBaiTrenTay);
     if (i != 0) {
       const int tong = g.baiTrenTay.soBai();
       if (tong != g.soBai()) platform::log::error("xếp bộ sai cần kiểm tra: so cay=" + std::to_string(tong));
@@ -131,7 +132,7 @@ bool VanTlmn::apDung(const NuocDi& n, std::vector<SuKienTlmn>& out) {
   HamVeMang::xoaBC(g.lBaiTrenTay, baiVuaDanh);
   // Regrouped at once (nobody may read a stale grouping); a play of one whole
   // combination leaves the rest grouped as it was.
-  if (!XepBo::boBoNguyen(g.baiTrenTay, g.lBaiTrenTay, baiVuaDanh)) g.xepLai(TienCuoc, id != 0);
+  if (!g.tayThuong || !XepBo::boBoNguyen(g.baiTrenTay, baiVuaDanh)) g.xepLai(TienCuoc, id != 0);
   const bool het = g.lBaiTrenTay.empty();
   if (het && std::find(listHetBai.begin(), listHetBai.end(), id) == listHetBai.end()) listHetBai.push_back(id);
 

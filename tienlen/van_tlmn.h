@@ -20,6 +20,7 @@ namespace tlmn {
 struct GheTlmn : TayBai {
   bool isBoLuot = false;
   bool isCong = false;
+  bool tayThuong = false;  // dealt from one deck (XepBo::laTayThuong): plays may skip the regroup
 };
 
 struct NuocDi {
@@ -94,7 +95,7 @@ class VanTlmn {
   bool isKetThucVan = false;
 
   // A new deal: these hands (sorted and grouped here) and this leader.
-  void chia(const std::array<DanhSachBC, 4>& tay, int cai);
+  void chia(std::array<DanhSachBC, 4> tay, int cai);
   // The seat dealt an instant win, looking from the leader round; -1 for none.
   int thangTrang() const;
   // An instant win: the finishing order is the winner, then play order.

@@ -271,9 +271,7 @@ void XepBo::xepLai(BaiTay& bt, DanhSachBC& ds) {
   xep(bt, ds);
 }
 
-namespace {
-// The hand is one the rank table groups: ascending, valid, distinct cards.
-bool laTayThuong(const DanhSachBC& ds) {
+bool XepBo::laTayThuong(const DanhSachBC& ds) {
   int truoc = -1;
   for (const BC& c : ds) {
     const int khoa = khoaSapXep(c);
@@ -283,6 +281,7 @@ bool laTayThuong(const DanhSachBC& ds) {
   return true;
 }
 
+namespace {
 template <class Ds>
 bool laGiong(const Ds& a, const DanhSachBC& b) {
   if (a.size() != b.size()) return false;
@@ -292,7 +291,7 @@ bool laGiong(const Ds& a, const DanhSachBC& b) {
 }
 }  // namespace
 
-bool XepBo::boBoNguyen(BaiTay& bt, const DanhSachBC& conLai, const DanhSachBC& bo) {
+bool XepBo::boBoNguyen(BaiTay& bt, const DanhSachBC& bo) {
   // Why the grouping of the rest is the old one less the combination, on the
   // rank table's rules (see BangHang): each step takes whole ranks, or the
   // lowest free suits of whole stretches of ranks, by how many free suits a
@@ -304,7 +303,7 @@ bool XepBo::boBoNguyen(BaiTay& bt, const DanhSachBC& conLai, const DanhSachBC& b
   // count at any step, and no stretch but its own, which it ends. A single
   // left alone is a rank's last free card outside any stretch of 3; the 2s
   // never join a combination.
-  if (bo.empty() || !laTayThuong(conLai)) return false;
+  if (bo.empty()) return false;
   if (bo.size() == 1) {
     DanhSachBC& le = bo[0].so == BC::HAI ? bt.quanHai : bt.quanLe;
     const auto it = std::find(le.begin(), le.end(), bo[0]);
@@ -322,7 +321,9 @@ bool XepBo::boBoNguyen(BaiTay& bt, const DanhSachBC& conLai, const DanhSachBC& b
   for (CaBoBai* ca : {&bt.tuQuy, &bt.doiThong, &bt.sanhDay, &bt.boBa, &bt.boDoi})
     for (auto it = ca->boBai.begin(); it != ca->boBai.end(); ++it)
       if (laGiong(*it, bo)) {
-        ca->boBai.erase(it);
+        // out of the list, its room back to the grouping's store (as a regroup gives it)
+        std::rotate(it, it + 1, ca->boBai.end());
+        ca->catSau(ca->boBai.size() - 1);
         return true;
       }
   return false;

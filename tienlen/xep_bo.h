@@ -53,9 +53,12 @@ struct XepBo {
   // or four of a kind as grouped) leaves the hand's grouping as it was but
   // for that combination: takes it out of baiTay and says true. False,
   // changing nothing, for any other play (one that breaks a combination:
-  // the hand must be regrouped) or when the hand left, conLai, is not a
-  // dealt hand's (ascending, valid and distinct cards).
-  static bool boBoNguyen(BaiTay& baiTay, const DanhSachBC& conLai, const DanhSachBC& bo);
+  // the hand must be regrouped). Only for a dealt hand's grouping (see
+  // laTayThuong), bo ascending.
+  static bool boBoNguyen(BaiTay& baiTay, const DanhSachBC& bo);
+  // A hand as dealt from one deck: ascending, valid and distinct cards (what
+  // is left of it after plays and exchanges stays so).
+  static bool laTayThuong(const DanhSachBC& hand);
 
 };
 

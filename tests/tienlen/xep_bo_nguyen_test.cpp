@@ -49,7 +49,8 @@ TEST(XepBoNguyen, AWholeCombinationOutIsTheGroupingOfTheRest) {
       DanhSachBC conLai = tay;
       HamVeMang::xoaBC(conLai, danh);
       BaiTay tat = nhom;
-      ASSERT_TRUE(XepBo::boBoNguyen(tat, conLai, danh)) << T(danh) << " of " << T(tay);
+      ASSERT_TRUE(XepBo::laTayThuong(conLai));
+      ASSERT_TRUE(XepBo::boBoNguyen(tat, danh)) << T(danh) << " of " << T(tay);
       EXPECT_EQ(moTa(tat), moTa(XepBo::xepBai(conLai))) << T(danh) << " out of " << T(tay);
       ++soLan;
     }
@@ -72,14 +73,12 @@ TEST(XepBoNguyen, APlayThatBreaksACombinationIsRefused) {
     const DanhSachBC tay = S(c.tay), danh = S(c.danh);
     BaiTay nhom = XepBo::xepBai(tay);
     const std::string truoc = moTa(nhom);
-    DanhSachBC conLai = tay;
-    HamVeMang::xoaBC(conLai, danh);
-    EXPECT_FALSE(XepBo::boBoNguyen(nhom, conLai, danh)) << c.danh << " of " << c.tay;
+    EXPECT_FALSE(XepBo::boBoNguyen(nhom, danh)) << c.danh << " of " << c.tay;
     EXPECT_EQ(moTa(nhom), truoc) << "a refused play changes nothing";
   }
-  // a hand that is not a dealt hand's (a card twice) is always regrouped
-  BaiTay nhom = XepBo::xepBai(S("4b,9c"));
-  EXPECT_FALSE(XepBo::boBoNguyen(nhom, S("9c,9c"), S("4b")));
+  // a hand that is not a dealt hand's (a card twice, out of order, no card) is always regrouped
+  for (const char* tay : {"9c,9c", "9c,4b", ""}) EXPECT_EQ(XepBo::laTayThuong(B(tay)), tay[0] == 0) << tay;
+  EXPECT_FALSE(XepBo::laTayThuong({BC(0, 0)}));
 }
 
 }  // namespace
