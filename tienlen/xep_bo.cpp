@@ -256,6 +256,26 @@ void XepBo::xep(BaiTay& bt, const DanhSachBC& ds, std::int64_t, bool) {
   else xepTungBuoc(bt, ds);
 }
 
+namespace {
+// Sorts a hand of valid, distinct cards (a dealt hand, or one an exchange
+// changed) through its set of cards; false, changing nothing, for any other list.
+bool sapXepTayThuong(DanhSachBC& ds) {
+  std::uint64_t tap = 0;  // bit (rank - 1) * 4 + suit
+  for (const BC& c : ds) {
+    if (c.so < BC::BA || c.so > BC::HAI || c.chat < BC::BICH || c.chat > BC::CO) return false;
+    const std::uint64_t b = std::uint64_t{1} << ((c.so - 1) * 4 + c.chat);
+    if (tap & b) return false;
+    tap |= b;
+  }
+  std::size_t i = 0;
+  for (; tap != 0; tap &= tap - 1, ++i) {
+    const int o = std::countr_zero(tap);
+    ds[i] = BC(o / 4 + 1, o % 4);
+  }
+  return true;
+}
+}  // namespace
+
 void XepBo::xepLai(BaiTay& bt, DanhSachBC& ds) {
   // After a play the hand is still in order: one walk reads it. A hand just
   // dealt is out of order: it is sorted and read again. Cards of one rank
@@ -267,7 +287,7 @@ void XepBo::xepLai(BaiTay& bt, DanhSachBC& ds) {
     return;
   }
   const auto truoc = [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); };
-  if (!std::is_sorted(ds.begin(), ds.end(), truoc)) std::sort(ds.begin(), ds.end(), truoc);
+  if (!std::is_sorted(ds.begin(), ds.end(), truoc) && !sapXepTayThuong(ds)) std::sort(ds.begin(), ds.end(), truoc);
   xep(bt, ds);
 }
 
