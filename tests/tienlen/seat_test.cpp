@@ -259,8 +259,8 @@ TEST(VanTlmn, AComputerSeatNeverPlaysTheSameCardTwice) {
   EXPECT_EQ(v.listHetBai[0], 1);
 }
 
-// The remote settings reach the computer player at every decision; a game's
-// setup may fix them for that game.
+// The remote settings reach the computer player as they are when a game
+// begins; a game's setup may fix them for that game.
 TEST_F(Ban, RemoteSettingsReachTheComputerPlayer) {
   shell::RemoteConfig::GiaTri g = shell::RemoteConfig::macDinh();
   g.config_game_moc_doi = 9;
@@ -270,7 +270,9 @@ TEST_F(Ban, RemoteSettingsReachTheComputerPlayer) {
   EXPECT_EQ(ban->banTinhDanh(1).config_game_moc_doi, 9);
   EXPECT_EQ(ban->banTinhDanh(1).config_game_doi_bai, 30);
   shell::RemoteConfig::datLai();
-  EXPECT_EQ(ban->banTinhDanh(1).config_game_moc_doi, 6) << "read again at every decision";
+  EXPECT_EQ(ban->banTinhDanh(1).config_game_moc_doi, 9) << "a game keeps the settings it began with";
+  vanMoi();
+  EXPECT_EQ(ban->banTinhDanh(1).config_game_moc_doi, 6) << "the next game reads them again";
   EXPECT_EQ(ban->banTinhDanh(1).config_game_doi_bai, 12);
   ban->thietLap.cauHinh = {{"config_game_moc_doi", 3}, {"config_game_doi_bai", 40}};
   vanMoi();
