@@ -167,18 +167,6 @@ int VanTlmn::soNguoiKhongDanh() const {
   return a;
 }
 
-int VanTlmn::soBaiConLaiNhoNhat() const {
-  // LuatBan::soBaiConLaiNhoNhat on the seats as they are (it runs every turn).
-  int m = 13;
-  const int h = ghe[0].soBai();
-  if (!ghe[0].isBoLuot && h >= 1 && h <= 12) m = h;
-  for (int id = 1; id < 4; ++id) {
-    const int n = ghe[id].soBai();
-    if (!ghe[id].isBoLuot && n >= 1 && n < m) m = n;
-  }
-  return m;
-}
-
 void VanTlmn::kiemTraCong(std::vector<SuKienTlmn>& out, bool& ketThucNgay) {
   int soCong = 0;
   for (int id : {1, 2, 3, 0}) {

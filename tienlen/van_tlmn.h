@@ -122,7 +122,17 @@ class VanTlmn {
   TrangThaiDanh danhGia(const DanhSachBC& bai) const;
   bool coTheBo() const { return !baiVuaDanh.empty(); }
   bool isBoThong4(int g) const;
-  int soBaiConLaiNhoNhat() const;
+  // LuatBan::soBaiConLaiNhoNhat on the seats as they are (it runs every decision).
+  int soBaiConLaiNhoNhat() const {
+    int m = 13;
+    const int h = ghe[0].soBai();
+    if (!ghe[0].isBoLuot && h >= 1 && h <= 12) m = h;
+    for (int id = 1; id < 4; ++id) {
+      const int n = ghe[id].soBai();
+      if (!ghe[id].isBoLuot && n >= 1 && n < m) m = n;
+    }
+    return m;
+  }
   int soNguoiKhongDanh() const;
 
  private:
