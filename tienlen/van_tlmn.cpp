@@ -34,8 +34,7 @@ void VanTlmn::chia(std::array<DanhSachBC, 4> tay, int c) {
   for (int i = 0; i < 4; ++i) {
     GheTlmn& g = ghe[i];
     g.lBaiTrenTay.swap(tay[i]);
-    g.baiTrenTay.reSetBaiTay();
-    g.xepLai(TienCuoc, i != 0);
+    g.xepLai(TienCuoc, i != 0);  // the grouping is written over in place, keeping its lists' room
     g.isBoLuot = g.isCong = false;
     g.tayThuong = XepBo::laTayThuong(g.lBaiTrenTay);
     if (i != 0) {
