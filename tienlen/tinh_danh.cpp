@@ -5,6 +5,7 @@
 
 #include "platform/log.h"
 #include "tienlen/kiem_tra.h"
+#include "tienlen/luat_ban.h"
 #include "tienlen/sap_xep.h"
 #include "tienlen/tinh_danh_chung.h"
 #include "tienlen/xep_bo.h"
@@ -182,22 +183,8 @@ DsBai TinhDanh::TimBaiNhoDanh(const TayBai& may) {
 }
 
 int TinhDanh::rutCoHoiDoi(const BanTinhDanh& ban) {
-  int x = ban.rand(0, ban.config_game_doi_bai);
-  // w = vanThang truncated; kept in range so odd values cannot overflow.
-  const double thang = ban.vanThang;
-  const std::int64_t w = !(thang > 0) ? 0 : thang >= 1e9 ? 1000000000 : static_cast<std::int64_t>(thang);
-  const std::int64_t mau = static_cast<std::int64_t>(ban.vanThua) + w;
-  const std::int64_t r = mau > 0 ? (10 * w) / mau : 0;
-  switch (r) {
-    case 4: return x - 1;
-    case 5: return x - 2;
-    case 6: return x - 3;
-    case 7: return x - 4;
-    case 8: return x - 5;
-    case 9:
-    case 10: return x - 6;
-    default: return x;
-  }
+  const int x = ban.rand(0, ban.config_game_doi_bai);
+  return LuatBan::coHoiDoi(x, LuatBan::tiLeThang(ban.vanThang, ban.vanThua));
 }
 
 int TinhDanh::soHaiChuaDanh(const BanTinhDanh& ban) {
