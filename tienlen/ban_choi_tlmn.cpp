@@ -6,7 +6,6 @@
 #include "shell/hang_so.h"
 #include "shell/remote_config.h"
 #include "tienlen/bai_dep.h"
-#include "tienlen/chon_bai.h"
 #include "tienlen/kiem_tra.h"
 #include "tienlen/sap_xep.h"
 
@@ -48,109 +47,6 @@ platform::Routine MayTlmn::quyetDinh(BanChoiTlmn& ban, int id, NuocDi& nuoc) {
   quyetDinhNgay(ban, id, nuoc, giay);
   co_await platform::wait(giay);
   if (ban.isPause) co_await ban.choTiepTuc();
-}
-
-// ---- the person's controls ----
-
-bool DieuKhienTlmn::cham(const BC& c) {
-  const VanTlmn& v = ban_.van;
-  const GheTlmn& g = v.ghe[0];
-  if (v.isKetThucVan || std::find(g.lBaiTrenTay.begin(), g.lBaiTrenTay.end(), c) == g.lBaiTrenTay.end())
-    return false;
-  const auto it = std::find(chon.begin(), chon.end(), c);
-  if (it != chon.end()) {
-    chon.erase(it);
-  } else {
-    ChonBai::chonVao(g.baiTrenTay, g.lBaiTrenTay, c, chon, v.baiVuaDanh, v.trangThaiVuaDanh, moi_, truoc_);
-    chon.swap(moi_);
-  }
-  capNhat();
-  return true;
-}
-
-void DieuKhienTlmn::huyChon() {
-  chon.clear();
-  capNhat();
-}
-
-void DieuKhienTlmn::capNhat() {
-  danhDuoc = !chon.empty() && ChonBai::choiDuoc(chon, ban_.van.baiVuaDanh);
-  if (khiDoi) khiDoi();
-}
-
-bool DieuKhienTlmn::bamDanh() {
-  if (!hienNut) return false;
-  if (!danhDuoc) {  // the selection does not play: the person is told to choose again
-    SuKienTlmn e{SuKienTlmn::THONG_BAO};
-    e.kieu = TB_CHON_CAY_DANH;
-    ban_.phat(e);
-    return false;
-  }
-  NuocDi n = NuocDi::danh(chon);
-  chon.clear();
-  an();
-  return gui(std::move(n));
-}
-
-bool DieuKhienTlmn::gui(NuocDi n) {
-  if (quyetDinh.waiting()) return quyetDinh.send(std::move(n));
-  nuocCho_ = std::move(n);
-  return true;
-}
-
-std::optional<NuocDi> DieuKhienTlmn::layNuoc() {
-  std::optional<NuocDi> n = std::move(nuocCho_);
-  nuocCho_.reset();
-  return n;
-}
-
-bool DieuKhienTlmn::bamBo() {
-  if (!hienNut || !hienBo) return false;
-  an();
-  return gui(NuocDi::bo());
-}
-
-bool DieuKhienTlmn::bamDanhNhanh() {
-  if (!hienDanhNhanh) return false;
-  hienDanhNhanh = false;
-  ban_.danhNhanh();
-  if (khiDoi) khiDoi();
-  return true;
-}
-
-void DieuKhienTlmn::hien() {
-  hienNut = true;
-  hienBo = ban_.van.coTheBo();
-  capNhat();
-}
-
-void DieuKhienTlmn::an() {
-  hienNut = hienBo = false;
-  if (khiDoi) khiDoi();
-}
-
-void DieuKhienTlmn::vanMoi() {
-  chon.clear();
-  nuocCho_.reset();
-  hienNut = hienBo = danhDuoc = hienDanhNhanh = false;
-  if (khiDoi) khiDoi();
-}
-
-bool NguoiChoiTlmn::quyetDinhNgay(BanChoiTlmn& ban, int, NuocDi& nuoc, double& giay) {
-  DieuKhienTlmn& dk = ban.dieuKhien;
-  dk.hien();
-  if (dk.khiHien) dk.khiHien();
-  std::optional<NuocDi> daBam = dk.layNuoc();
-  if (!daBam) return false;  // the buttons stay: quyetDinh waits for them
-  nuoc = std::move(*daBam);
-  giay = 0;
-  return true;
-}
-
-platform::Routine NguoiChoiTlmn::quyetDinh(BanChoiTlmn& ban, int, NuocDi& nuoc) {
-  // The buttons show already (quyetDinhNgay); their press wakes this.
-  NuocDi n = co_await ban.dieuKhien.quyetDinh.wait();
-  nuoc = std::move(n);
 }
 
 // ---- the table ----
