@@ -111,7 +111,9 @@ class Routine {
 struct WaitAwaiter {
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h);
+  // (Defined in scheduler.h: false when the routine goes on at once, its
+  // wake-up being the very next event of the frame.)
+  inline bool await_suspend(Routine::Handle h);
   void await_resume() const noexcept {}
 };
 inline WaitAwaiter wait(double seconds) {
@@ -136,3 +138,6 @@ struct RoutineHandle {
 };
 
 }  // namespace platform
+
+// The awaiters' inline parts need the whole scheduler.
+#include "platform/scheduler.h"

@@ -151,12 +151,6 @@ void Routine::ChildAwaiter::await_resume() {
   if (child && child.promise().exception) std::rethrow_exception(child.promise().exception);
 }
 
-void WaitAwaiter::await_suspend(Routine::Handle h) {
-  Routine::promise_type& p = h.promise();
-  assert(p.scheduler && "a routine waits only once it has been started");
-  p.scheduler->suspendWait(p.rootId, h, seconds);
-}
-
 void NextFrameAwaiter::await_suspend(Routine::Handle h) {
   Routine::promise_type& p = h.promise();
   assert(p.scheduler && "a routine waits only once it has been started");
@@ -261,10 +255,14 @@ void Scheduler::advanceTo(double target) {
     const Timed next = queue_.front();
     popTimed();
     if (next.key.due > clock_.now_) clock_.now_ = next.key.due;
-    if (next.entry.kind == Kind::Call)
+    if (next.entry.kind == Kind::Call) {
       runCall(next.entry.id);
-    else
+    } else {
+      loopRoutine_ = next.entry.id;
+      loopTarget_ = target;
       resumeRoutine(next.entry.id);
+      loopRoutine_ = 0;
+    }
   }
   clock_.now_ = target;
 
@@ -495,7 +493,7 @@ RoutineHandle Scheduler::start(const void* owner, Routine r) {
   return RoutineHandle{id};
 }
 
-void Scheduler::suspendWait(std::uint64_t rootId, std::coroutine_handle<> leaf, double seconds) {
+void Scheduler::queueWait(std::uint64_t rootId, std::coroutine_handle<> leaf, double seconds) {
   RoutineRecord* rec = routines_.find(rootId);
   assert(rec);
   rec->leaf = leaf;
@@ -567,9 +565,10 @@ void Scheduler::destroyRoutine(std::uint64_t id) {
 void Scheduler::stop(RoutineHandle h) {
   RoutineRecord* rec = routines_.find(h.id);
   if (!rec) return;
-  if (rec->running)
+  if (rec->running) {
     rec->stopped = true;  // destroyed when it reaches its next co_await
-  else
+    if (loopRoutine_ == h.id) loopRoutine_ = 0;  // which it must not go past
+  } else
     destroyRoutine(h.id);
 }
 

@@ -13,6 +13,7 @@
 // is running, including cancelling or stopping itself: a cancelled call never
 // runs again, a stopped routine never resumes (one that stops itself goes on
 // only to its next co_await, where it is destroyed).
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -244,7 +245,24 @@ class Scheduler {
     Key key{};
   };
 
-  void suspendWait(std::uint64_t rootId, std::coroutine_handle<> leaf, double seconds);
+  // A wait of the routine the timed loop is resuming (loopRoutine_) whose
+  // wake-up would be the next event to come up in this frame: it falls due
+  // before every queued event (an equal time goes after them) and by the
+  // frame's end. The routine goes on at once at that time, just as if the
+  // loop had taken its entry off the queue and resumed it. Returns false then
+  // (the coroutine does not suspend), else queues the wait and returns true.
+  bool suspendWait(std::uint64_t rootId, std::coroutine_handle<> leaf, double seconds) {
+    if (rootId == loopRoutine_ && seconds > 0) {
+      const double due = clock_.now_ + seconds;
+      if (due <= loopTarget_ && (queue_.empty() || due < queue_.front().key.due)) {
+        clock_.now_ = due;
+        return false;
+      }
+    }
+    queueWait(rootId, leaf, seconds);
+    return true;
+  }
+  void queueWait(std::uint64_t rootId, std::coroutine_handle<> leaf, double seconds);
   void suspendFrame(std::uint64_t rootId, std::coroutine_handle<> leaf);
   void suspendSignal(std::uint64_t rootId, std::coroutine_handle<> leaf);
   void advanceTo(double target);
@@ -276,6 +294,10 @@ class Scheduler {
   bool walkingCallbacks_ = false;
   bool removedWhileWalking_ = false;  // some frameCallbacks_ are marked removed
   bool destroying_ = false;
+  // The routine the timed loop is resuming now (0: none, or it was stopped)
+  // and the time the frame ends at: see suspendWait.
+  std::uint64_t loopRoutine_ = 0;
+  double loopTarget_ = 0;
 
   std::vector<Timed> queue_;
   std::size_t staleTimed_ = 0;  // stale entries still in queue_
@@ -289,5 +311,11 @@ class Scheduler {
   detail::Slots<RoutineRecord> routines_;
   std::vector<FrameCallback> frameCallbacks_;  // in the order they were added
 };
+
+inline bool WaitAwaiter::await_suspend(Routine::Handle h) {
+  Routine::promise_type& p = h.promise();
+  assert(p.scheduler && "a routine waits only once it has been started");
+  return p.scheduler->suspendWait(p.rootId, h, seconds);
+}
 
 }  // namespace platform

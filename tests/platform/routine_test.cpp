@@ -196,6 +196,86 @@ TEST(Routine, RemovingAnOwnerStopsItsCallsAndRoutinesOnly) {
 }
 
 namespace {
+Routine napper(Scheduler& s, Trace& t, std::vector<double> gaps) {
+  Probe p;
+  for (double g : gaps) {
+    co_await wait(g);
+    t.push_back(at(s, "nap"));
+  }
+}
+Routine napperWithChild(Scheduler& s, Trace& t) {
+  co_await wait(1);
+  t.push_back(at(s, "parent"));
+  std::vector<double> gaps{0.25, 0.25};  // (built first: see routine.h)
+  co_await napper(s, t, std::move(gaps));
+  t.push_back(at(s, "parent"));
+  co_await wait(0.25);
+  t.push_back(at(s, "parent-end"));
+}
+Routine startsAnother(Scheduler& s, Trace& t) {
+  co_await wait(2);
+  s.start(nullptr, napper(s, t, {0.5}));  // due after this one's next wait, before the one after
+  t.push_back(at(s, "starter"));
+  co_await wait(0.25);
+  t.push_back(at(s, "starter"));
+  co_await wait(0.5);
+  t.push_back(at(s, "starter"));
+}
+Routine stopsItselfSoon(Scheduler& s, Trace& t, RoutineHandle& me) {
+  Probe p;
+  co_await wait(1);
+  t.push_back(at(s, "stopping"));
+  s.stop(me);
+  co_await wait(0.5);  // would be the next event of the frame
+  t.push_back("resumed after stop");
+}
+}  // namespace
+
+// A frame long enough for many waits: each wake-up still comes up in time
+// order with everything else queued, after the events queued before it for
+// the same time, and a wait past the frame's end waits for a later frame.
+TEST(Routine, ManyWaitsInOneLongFrameKeepTheirPlaceInTimeOrder) {
+  Scheduler s;
+  Trace t;
+  s.invoke(nullptr, "same time, queued first", 1.5, [&] { t.push_back(at(s, "call")); });
+  s.invoke(nullptr, "later", 2.25, [&] { t.push_back(at(s, "call")); });
+  s.onFrame(nullptr, [&](double dt) { t.push_back(at(s, "frame") + "+" + std::to_string(dt).substr(0, 4)); });
+  s.start(nullptr, napper(s, t, {1, 0.5, 0.25, 0.25, 0.5, 0.5, 2}));
+  s.frame(3);
+  EXPECT_EQ(t, (Trace{"nap@1.00", "call@1.50", "nap@1.50", "nap@1.75", "nap@2.00", "call@2.25", "nap@2.50",
+                      "nap@3.00", "frame@3.00+3.00"}));
+  EXPECT_EQ(s.nextDue(), 5);
+  s.frame(1.5);
+  EXPECT_EQ(t.back(), "frame@4.50+1.50");
+  s.frame(1);
+  EXPECT_EQ(t[t.size() - 2], "nap@5.00");
+  EXPECT_EQ(Probe::alive, 0);
+  EXPECT_EQ(s.runningRoutines(), 0u);
+
+  // a child's waits, and a routine started from one that runs in the frame
+  Trace u;
+  s.start(nullptr, napperWithChild(s, u));
+  s.start(nullptr, startsAnother(s, u));
+  s.frame(5);
+  EXPECT_EQ(u, (Trace{"parent@6.50", "nap@6.75", "nap@7.00", "parent@7.00", "parent-end@7.25", "starter@7.50",
+                      "starter@7.75", "nap@8.00", "starter@8.25"}));
+  EXPECT_EQ(s.runningRoutines(), 0u);
+}
+
+TEST(Routine, ARoutineThatStopsItselfInALongFrameEndsAtItsNextWait) {
+  Scheduler s;
+  Trace t;
+  RoutineHandle me;
+  me = s.start(nullptr, stopsItselfSoon(s, t, me));
+  s.invoke(nullptr, "after", 2, [&] { t.push_back(at(s, "call")); });
+  s.frame(5);
+  EXPECT_EQ(t, (Trace{"stopping@1.00", "call@2.00"}));
+  EXPECT_FALSE(s.isRunning(me));
+  EXPECT_EQ(Probe::alive, 0);
+  EXPECT_EQ(s.runningRoutines(), 0u);
+}
+
+namespace {
 Routine stopsOthers(Scheduler& s, Trace& t, const void* victims) {
   co_await wait(1);
   s.stopAll(victims);  // one of them is due at this very time, after this one

@@ -64,6 +64,23 @@ TEST(Signal, RoutineGoesOnAtOnceWithTheSentValue) {
   EXPECT_EQ(Probe::alive, 0);
 }
 
+// Woken by a call in the middle of a long frame: the routine runs on to its
+// next wait, which comes up after the call has ended, in its turn.
+TEST(Signal, WokenByACallInALongFrameItsNextWaitWaitsItsTurn) {
+  Scheduler s;
+  Signal<int> sig;
+  std::vector<std::string> log;
+  s.start(&s, hoi(s, sig, log, 2));
+  s.invoke(&s, "send", 1.0, [&] {
+    EXPECT_TRUE(sig.send(7));
+    log.push_back("sent@" + std::to_string(s.now()).substr(0, 3));
+  });
+  s.frame(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"ask@0.5", "got 7@1.0", "sent@1.0", "ask@1.5"}));
+  s.removeOwner(&s);
+  EXPECT_EQ(Probe::alive, 0);
+}
+
 TEST(Signal, StoppedWhileWaitingIsForgotten) {
   Scheduler s;
   Signal<int> sig;
