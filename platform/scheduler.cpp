@@ -202,7 +202,7 @@ bool Scheduler::isLive(const Timed& t) const {
   return r && r->waiting == Waiting::Timed && r->key.seq == t.key.seq;
 }
 
-void Scheduler::popTimed() {
+inline void Scheduler::popTimed() {
   if (queue_.size() > 1) std::pop_heap(queue_.begin(), queue_.end(), RunsLater{});
   queue_.pop_back();
   if (staleTimed_ > 0) dropStaleTop();
@@ -477,6 +477,13 @@ void Scheduler::removeFrameCallback(FrameCallbackId id) {
 
 // ---------------------------------------------------------------- routines
 
+inline void Scheduler::finishIfDone(std::uint64_t id) {
+  RoutineRecord* rec = routines_.find(id);
+  if (!rec) return;
+  rec->running = false;
+  if (rec->root.done() || rec->stopped) endRoutine(id, *rec);
+}
+
 RoutineHandle Scheduler::start(const void* owner, Routine r) {
   if (!r.valid() || destroying_) return {};
   Routine::Handle h = r.release();
@@ -537,13 +544,6 @@ void Scheduler::resumeRoutine(std::uint64_t id) {
   const std::coroutine_handle<> leaf = rec->leaf;
   leaf.resume();  // may start others: rec is not to be used past here
   finishIfDone(id);
-}
-
-void Scheduler::finishIfDone(std::uint64_t id) {
-  RoutineRecord* rec = routines_.find(id);
-  if (!rec) return;
-  rec->running = false;
-  if (rec->root.done() || rec->stopped) endRoutine(id, *rec);
 }
 
 void Scheduler::endRoutine(std::uint64_t id, const RoutineRecord& rec) {
