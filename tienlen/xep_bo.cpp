@@ -335,14 +335,23 @@ bool XepBo::boBoNguyen(BaiTay& bt, const DanhSachBC& bo) {
     for (const BC& c : bo) bt.quanHai.erase(std::find(bt.quanHai.begin(), bt.quanHai.end(), c));
     return true;
   }
-  for (CaBoBai* ca : {&bt.tuQuy, &bt.doiThong, &bt.sanhDay, &bt.boBa, &bt.boDoi})
-    for (auto it = ca->boBai.begin(); it != ca->boBai.end(); ++it)
-      if (laGiong(*it, bo)) {
-        // out of the list, its room back to the grouping's store (as a regroup gives it)
-        std::rotate(it, it + 1, ca->boBai.end());
-        ca->catSau(ca->boBai.size() - 1);
+  // In a dealt hand's grouping the shape of a combination tells where it is
+  // kept: cards of one rank by their count, a run of pairs, a straight. Only
+  // that list of combinations is searched first.
+  const auto boTrong = [&bo](CaBoBai& ca) {
+    for (std::size_t k = 0; k < ca.boBai.size(); ++k)
+      if (laGiong(ca.boBai[k], bo)) {
+        ca.boBoThu(k);  // out of the list, its room back to the grouping's store (as a regroup gives it)
         return true;
       }
+    return false;
+  };
+  CaBoBai* hinh = &bt.sanhDay;
+  if (bo[0].so == bo[1].so)
+    hinh = bo.size() == 2 ? &bt.boDoi : bo.size() == 3 ? &bt.boBa : bo.size() == 4 ? &bt.tuQuy : &bt.doiThong;
+  if (boTrong(*hinh)) return true;
+  for (CaBoBai* ca : {&bt.tuQuy, &bt.doiThong, &bt.sanhDay, &bt.boBa, &bt.boDoi})
+    if (ca != hinh && boTrong(*ca)) return true;
   return false;
 }
 
