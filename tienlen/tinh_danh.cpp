@@ -39,6 +39,7 @@ bool ghepDuoc(const DsBai& tay, const DsBai& bai, DaDung daDung, Dung dung) {
 }
 
 bool coDuTrongTay(const DsBai& tay, const DsBai& bai) {
+  if (bai.size() == 1) return std::find(tay.begin(), tay.end(), bai[0]) != tay.end();  // no marks needed
   if (tay.size() <= 64) {  // any real hand: the marks fit in one word
     std::uint64_t dau = 0;
     return ghepDuoc(
