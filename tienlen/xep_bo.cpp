@@ -231,8 +231,11 @@ class BangHang {
   // free after) and puts the cards, ascending, into kq. The free suits of a
   // rank are its four bits of the set.
   void lay(int tu, int dai, int moi, DanhSachBC& kq) {
+    // A list is handed from shape to shape by the store: room for the usual
+    // combination of any shape spares it growing again for the next one.
+    constexpr std::size_t PHONG = 8;
     const std::size_t can = kq.size() + static_cast<std::size_t>(dai * moi);
-    if (kq.capacity() < can) kq.reserve(can);
+    if (kq.capacity() < can) kq.reserve(can > PHONG ? can : PHONG);
     std::uint64_t tap = tap_;
     for (int so = tu; so < tu + dai; ++so) {
       unsigned chat4 = static_cast<unsigned>(tap >> viTri(so, BC::BICH)) & 0xFu;
