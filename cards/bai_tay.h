@@ -41,6 +41,16 @@ void traDanhSach(std::vector<std::vector<C>>& boBai, std::size_t tu = 0) {
   boBai.resize(tu);
 }
 
+// Keeps one emptied list in the store, when it has room and the store is not full.
+template <class C>
+void traLai(std::vector<C>&& bo) {
+  if (bo.capacity() == 0) return;
+  auto& kho = khoDanhSach<C>();
+  if (kho.size() >= SO_DANH_SACH_GIU) return;
+  bo.clear();
+  kho.push_back(std::move(bo));
+}
+
 }  // namespace chi_tiet
 
 // An empty list for a new combination: a kept list with its room when there is one.
@@ -73,6 +83,13 @@ struct CaBoBai {
   }
   void catSau(std::size_t n) {
     if (n < boBai.size()) chi_tiet::traDanhSach(boBai, n);
+  }
+  // Drops the k-th combination, the others keeping their order; its list
+  // goes back to the store as catSau gives it.
+  void boBoThu(std::size_t k) {
+    std::vector<C> bo = std::move(boBai[k]);
+    boBai.erase(boBai.begin() + static_cast<std::ptrdiff_t>(k));
+    chi_tiet::traLai(std::move(bo));
   }
 
   int soBo() const { return static_cast<int>(boBai.size()); }

@@ -1,6 +1,7 @@
 // The computer player's entry point and its leads.
 #include "tienlen/tinh_danh.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/log.h"
@@ -38,6 +39,7 @@ bool ghepDuoc(const DsBai& tay, const DsBai& bai, DaDung daDung, Dung dung) {
 }
 
 bool coDuTrongTay(const DsBai& tay, const DsBai& bai) {
+  if (bai.size() == 1) return std::find(tay.begin(), tay.end(), bai[0]) != tay.end();  // no marks needed
   if (tay.size() <= 64) {  // any real hand: the marks fit in one word
     std::uint64_t dau = 0;
     return ghepDuoc(
@@ -79,7 +81,9 @@ DsBai TinhDanh::Danh(const BanTinhDanh& ban, TayBai& may, const DsBai& listDanh,
     if (listDanh.empty() && !may.lBaiTrenTay.empty()) return motCay(may.lBaiTrenTay.front());
     return kq;
   }
-  SapXep::SapXepTuNhoDenTo(kq);
+  // Combinations come out of the grouping in order; only a list out of order is sorted.
+  const auto truoc = [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); };
+  if (!std::is_sorted(kq.begin(), kq.end(), truoc)) SapXep::SapXepTuNhoDenTo(kq);
   // Never hand the table a play it would refuse, nor cards the seat does not
   // hold: a lead falls back to the lowest card, an answer to a pass.
   const bool hopLe = coDuTrongTay(may.lBaiTrenTay, kq) &&

@@ -3,6 +3,8 @@
 // from the pool and swaps the cards it lacks in from the others. The person's
 // hand never takes part.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
 
 #include "tienlen/tinh_danh.h"
@@ -24,6 +26,24 @@ struct Doi {
   size_t cuaMay;  // the exchanging seat's card that goes the other way
 };
 
+// Sorts a pool of valid, distinct cards (the computer hands, dealt from one
+// deck) through its set of cards; false, changing nothing, for any other list.
+bool sapXepTheoTap(DsBai& ds) {
+  std::uint64_t tap = 0;  // bit (rank - 1) * 4 + suit
+  for (const BC& c : ds) {
+    if (c.so < BC::BA || c.so > BC::HAI || c.chat < BC::BICH || c.chat > BC::CO) return false;
+    const std::uint64_t b = std::uint64_t{1} << ((c.so - 1) * 4 + c.chat);
+    if (tap & b) return false;
+    tap |= b;
+  }
+  std::size_t i = 0;
+  for (; tap != 0; tap &= tap - 1, ++i) {
+    const int o = std::countr_zero(tap);
+    ds[i] = BC(o / 4 + 1, o % 4);
+  }
+  return true;
+}
+
 DsBai doiBai(const BanTinhDanh& ban, TayBai& may, const ChonBo& chon) {
   std::vector<TayBai*> ds{&may};
   for (TayBai* t : ban.cacMay)
@@ -36,8 +56,9 @@ DsBai doiBai(const BanTinhDanh& ban, TayBai& may, const ChonBo& chon) {
   for (const TayBai* t : ds) soLa += t->lBaiTrenTay.size();
   pool.reserve(soLa);
   for (TayBai* t : ds) pool.insert(pool.end(), t->lBaiTrenTay.begin(), t->lBaiTrenTay.end());
-  std::sort(pool.begin(), pool.end(),
-            [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); });
+  if (!sapXepTheoTap(pool))
+    std::sort(pool.begin(), pool.end(),
+              [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); });
   DauNhom dau(pool.size());
   DsBai bo = chon(pool, dau);
   if (bo.empty()) return {};
@@ -85,10 +106,19 @@ std::vector<DsBai> timHet(const DsBai& pool, DauNhom& dau) {
   return kq;
 }
 
-// Pairs and triples of the pool; a group of four is neither.
+// Pairs and triples of the pool; a group of four is neither. When the
+// pool's ranks rise (any pool of real hands), each search goes on past the
+// last group found, which finds what a search from the start would (see
+// cards::timBoDoi).
 BaiTay doiVaBa(const DsBai& pool, DauNhom& dau) {
   BaiTay g;
-  for (DsBai& b : timHet<TimBoDoi>(pool, dau)) {
+  const bool theoHang =
+      std::is_sorted(pool.begin(), pool.end(), [](const BC& a, const BC& b) { return a.so < b.so; });
+  int tu = 0;
+  while (true) {
+    if (!theoHang) tu = 0;
+    DsBai b = cards::timBoDoi(pool, dau, tu);
+    if (b.empty()) break;
     if (b.size() == 2) g.boDoi.boBai.push_back(std::move(b));
     else if (b.size() == 3) g.boBa.boBai.push_back(std::move(b));
   }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "tienlen/sap_xep.h"
 
@@ -39,10 +41,11 @@ std::optional<DanhSachBC> datBaiChon(DanhSachBC nhom, const BC& chon) {
 DanhSachBC timDoiThong(const DanhSachBC& hand, const BC& chon, const BC* min, int n) {
   const int soLa = static_cast<int>(hand.size());
   if (soLa < 6) return {};
+  DanhSachBC day, cho;  // the run from hand[i], and the pair of the next rank being completed
   for (int i = 0; i + 1 < soLa; ++i) {
     if (hand[i].so != hand[i + 1].so || hand[i].so == BC::HAI) continue;
-    DanhSachBC day = {hand[i], hand[i + 1]};
-    DanhSachBC cho;  // the pair of the next rank being completed
+    day.assign({hand[i], hand[i + 1]});
+    cho.clear();
     int so = hand[i].so;
     bool boQua = false;
     for (int j = i + 2; j < soLa && !boQua; ++j) {
@@ -57,22 +60,22 @@ DanhSachBC timDoiThong(const DanhSachBC& hand, const BC& chon, const BC* min, in
       const int dai = static_cast<int>(day.size());
       if (min == nullptr) {
         if (dai < 8) continue;
-        if (auto kq = datBaiChon(day, chon)) return *kq;
+        if (auto kq = datBaiChon(day, chon)) return std::move(*kq);
         boQua = true;
       } else if (dai == 2 * n) {
         auto kq = datBaiChon(day, chon);
-        if (kq && vuotQua(kq->back(), *min)) return *kq;
+        if (kq && vuotQua(kq->back(), *min)) return std::move(*kq);
       } else if (dai > 2 * n && dai <= 8) {
         // Grown past n pairs: the whole run, four pairs at most (a bomb of its own).
-        if (auto kq = datBaiChon(day, chon)) return *kq;
+        if (auto kq = datBaiChon(day, chon)) return std::move(*kq);
       } else if (dai > 8) {
         // Longer runs are no play; their top n pairs are.
         const DanhSachBC dinh(day.end() - 2 * n, day.end());
-        if (auto kq = datBaiChon(dinh, chon); kq && vuotQua(kq->back(), *min)) return *kq;
+        if (auto kq = datBaiChon(dinh, chon); kq && vuotQua(kq->back(), *min)) return std::move(*kq);
       }
     }
     if (!boQua && min == nullptr && day.size() == 6)
-      if (auto kq = datBaiChon(day, chon)) return *kq;
+      if (auto kq = datBaiChon(day, chon)) return std::move(*kq);
   }
   return {};
 }
@@ -102,24 +105,37 @@ DanhSachBC TudongChon::TimDay(const DanhSachBC& hand, const BC& a, const BC& b) 
 }
 
 DanhSachBC TudongChon::TimBoNgang(const DanhSachBC& hand, const BC& chon) {
+  // Counted first: a card alone in its rank needs no list.
+  const auto cung = [&chon](const BC& c) { return c.so == chon.so; };
+  const auto n = std::count_if(hand.begin(), hand.end(), cung);
+  if (n <= 1) return {};
   DanhSachBC kq;
-  for (const BC& c : hand)
-    if (c.so == chon.so) kq.push_back(c);
-  if (kq.size() <= 1) return {};
+  kq.reserve(static_cast<std::size_t>(n));
+  std::copy_if(hand.begin(), hand.end(), std::back_inserter(kq), cung);
   return kq;
 }
 
 DanhSachBC TudongChon::TimBoNgang(const DanhSachBC& hand, const BC& chon, const BC& min, int n) {
   if (n < 1 || static_cast<int>(hand.size()) < n) return {};
-  DanhSachBC nhom;
-  for (const BC& c : hand) {
-    const bool vao = !nhom.empty() && c.so == nhom[0].so &&
-                     (c.so > min.so || (c.so == min.so && c.chat > min.chat));
-    if (vao) nhom.push_back(c);
-    else nhom.assign(1, c);
-    if (static_cast<int>(nhom.size()) == n) {
-      if (coBai(nhom, chon)) return nhom;
-      nhom.assign(1, nhom.back());
+  // The group being gathered is always the cards of hand from dau to the
+  // current one: a card either joins it or starts a new one.
+  std::size_t dau = 0;
+  int co = 0;  // cards in the group; none before the first card
+  for (std::size_t i = 0; i < hand.size(); ++i) {
+    const BC& c = hand[i];
+    const bool vao = co > 0 && c.so == hand[dau].so && (c.so > min.so || (c.so == min.so && c.chat > min.chat));
+    if (vao) {
+      ++co;
+    } else {
+      dau = i;
+      co = 1;
+    }
+    if (co == n) {
+      const auto tu = hand.begin() + static_cast<std::ptrdiff_t>(dau);
+      const auto den = hand.begin() + static_cast<std::ptrdiff_t>(i + 1);
+      if (std::find(tu, den, chon) != den) return DanhSachBC(tu, den);
+      dau = i;
+      co = 1;
     }
   }
   return {};
@@ -137,10 +153,11 @@ DanhSachBC TudongChon::timDayTrat(const DanhSachBC& hand, const BC& chon, const 
   const std::size_t L = day.size();
   if (L == 0 || hand.size() < L) return {};
   const BC& dinh = day.back();
+  DanhSachBC s;  // the straight from hand[i]
   for (std::size_t i = 0; i < hand.size(); ++i) {
     if (hand[i].so < day[0].so) continue;
     if (hand[i].so == BC::HAI) break;
-    DanhSachBC s = {hand[i]};
+    s.assign(1, hand[i]);
     for (std::size_t j = i + 1; j < hand.size() && s.size() <= L; ++j) {
       const BC& c = hand[j];
       if (c.so == BC::HAI) break;
@@ -148,7 +165,7 @@ DanhSachBC TudongChon::timDayTrat(const DanhSachBC& hand, const BC& chon, const 
       else if (c.so == s.back().so + 1) s.push_back(c);
       else break;
       if (s.size() == L && vuotQua(s.back(), dinh))
-        if (auto kq = datBaiChon(s, chon); kq && vuotQua(kq->back(), dinh)) return *kq;
+        if (auto kq = datBaiChon(s, chon); kq && vuotQua(kq->back(), dinh)) return std::move(*kq);
     }
   }
   return {};

@@ -108,70 +108,97 @@ namespace {
 // Ranks are bits of a mask per suit, so each shape costs a few mask
 // operations plus the cards it takes, instead of a search from the start of
 // the hand for every combination, and the free suits are the only marks
-// needed. Any other list (unsorted or repeated cards, odd codes) goes through
-// the searches one by one.
+// needed. A card is its two codes, so a card taken is made again from them
+// rather than looked up in the list. Any other list (unsorted or repeated
+// cards, odd codes) goes through the searches one by one.
 class BangHang {
  public:
-  // Reads the hand; false when it is not such a hand.
-  bool doc(const DanhSachBC& ds) {
-    if (!hangDauCuoiHopLe(ds)) return false;
-    for (int i = 0; i < static_cast<int>(ds.size()); ++i)
-      if (!them(ds, i)) return false;
+  // Reads a list of valid, distinct cards, in any order; false when it is
+  // not such a list. tang: whether it was ascending.
+  bool doc(const DanhSachBC& ds, bool& tang) {
+    tang = true;
+    int truoc = -1;
+    for (const BC& c : ds) {
+      if (c.so < BC::BA || c.so > BC::HAI || c.chat < BC::BICH || c.chat > BC::CO) return false;
+      const int o = viTri(c.so, c.chat);
+      const std::uint64_t b = std::uint64_t{1} << o;
+      if (tap_ & b) return false;
+      tap_ |= b;
+      tuDo_[c.chat] |= bit(c.so);
+      if (o < truoc) tang = false;
+      truoc = o;
+    }
     return true;
+  }
+  // The same, for an ascending list only.
+  bool doc(const DanhSachBC& ds) {
+    bool tang = true;
+    return doc(ds, tang) && tang;
+  }
+
+  // Writes the cards read into ds, ascending (ds holds as many).
+  void vietTang(DanhSachBC& ds) const {
+    std::size_t i = 0;
+    for (std::uint64_t tap = tap_; tap != 0; tap &= tap - 1, ++i) ds[i] = the(std::countr_zero(tap));
   }
 
   // The grouping of the hand read, into bt (the steps below, then the 2s and
-  // the free singles in hand order, in one walk for both).
-  void xep(BaiTay& bt, const DanhSachBC& ds) {
-    nhatTuQuy(bt.tuQuy, ds);
-    nhatDoiThong(bt.doiThong, ds);
-    nhatDoi(bt.boBa, bt.boDoi, ds);
-    nhatSanhDay(bt.sanhDay, ds);
+  // the free singles in hand order).
+  void xep(BaiTay& bt, std::size_t soLa) {
+    nhatTuQuy(bt.tuQuy);
+    nhatDoiThong(bt.doiThong);
+    nhatDoi(bt.boBa, bt.boDoi);
+    nhatSanhDay(bt.sanhDay);
     bt.quanHai.clear();
     bt.quanLe.clear();
-    bt.quanLe.reserve(ds.size());  // a new grouping's list grows once, not card by card
-    for (const BC& c : ds) {
-      if (c.so == BC::HAI) bt.themQuanHai(c);
-      else if (tuDo_[c.chat] & bit(c.so)) bt.themQuanQue(c);
-    }
+    bt.quanLe.reserve(soLa);  // a new grouping's list grows once, not card by card
+    constexpr int DAU_HAI = (BC::HAI - 1) * 4;  // bit of the first 2
+    for (std::uint64_t le = tap_ & ((std::uint64_t{1} << DAU_HAI) - 1); le != 0; le &= le - 1)
+      bt.themQuanQue(the(std::countr_zero(le)));
+    for (std::uint64_t hai = tap_ >> DAU_HAI; hai != 0; hai &= hai - 1)
+      bt.themQuanHai(BC(BC::HAI, std::countr_zero(hai)));
   }
 
   // Each step writes its combinations into the lists the grouping already
   // holds (see CaBoBai::ghiBo).
-  void nhatTuQuy(CaBoBai& tuQuy, const DanhSachBC& ds) {
+  void nhatTuQuy(CaBoBai& tuQuy) {
     std::size_t n = 0;
     for (unsigned hang = coIt(4); hang != 0; hang &= hang - 1)
-      lay(ds, thapNhat(hang), 1, 4, tuQuy.ghiBo(n++));
+      lay(thapNhat(hang), 1, 4, tuQuy.ghiBo(n++));
     tuQuy.catSau(n);
   }
 
-  void nhatDoiThong(CaBoBai& doiThong, const DanhSachBC& ds) {
+  void nhatDoiThong(CaBoBai& doiThong) {
     std::size_t n = 0;
-    moiDoan(coIt(2), [&](int dau, int dai) { lay(ds, dau, dai, 2, doiThong.ghiBo(n++)); });
+    moiDoan(coIt(2), [&](int dau, int dai) { lay(dau, dai, 2, doiThong.ghiBo(n++)); });
     doiThong.catSau(n);
   }
 
-  void nhatDoi(CaBoBai& boBa, CaBoBai& boDoi, const DanhSachBC& ds) {
+  void nhatDoi(CaBoBai& boBa, CaBoBai& boDoi) {
     std::size_t nBa = 0, nDoi = 0;
     const unsigned ba = coIt(3);
     for (unsigned hang = coIt(2); hang != 0; hang &= hang - 1) {
       const int so = thapNhat(hang);
-      if (ba & bit(so)) lay(ds, so, 1, 3, boBa.ghiBo(nBa++));
-      else lay(ds, so, 1, 2, boDoi.ghiBo(nDoi++));
+      if (ba & bit(so)) lay(so, 1, 3, boBa.ghiBo(nBa++));
+      else lay(so, 1, 2, boDoi.ghiBo(nDoi++));
     }
     boBa.catSau(nBa);
     boDoi.catSau(nDoi);
   }
 
-  void nhatSanhDay(CaBoBai& sanhDay, const DanhSachBC& ds) {
+  void nhatSanhDay(CaBoBai& sanhDay) {
     std::size_t n = 0;
-    moiDoan(coIt(1), [&](int dau, int dai) { lay(ds, dau, dai, 1, sanhDay.ghiBo(n++)); });
+    moiDoan(coIt(1), [&](int dau, int dai) { lay(dau, dai, 1, sanhDay.ghiBo(n++)); });
     sanhDay.catSau(n);
   }
 
  private:
   static constexpr unsigned bit(int so) { return 1u << so; }
   static int thapNhat(unsigned hang) { return std::countr_zero(hang); }
+  // Bit of a card in the set of cards read: rank first, then suit, so the
+  // set's bits rise as the sort keys do.
+  static constexpr int viTri(int so, int chat) { return (so - 1) * 4 + chat; }
+  static BC the(int o) { return BC(o / 4 + 1, o % 4); }
   // The ranks 3 to ace; the 2s never join a combination here.
   static constexpr unsigned DUOI_HAI = (1u << BC::HAI) - (1u << BC::BA);
 
@@ -189,24 +216,6 @@ class BangHang {
     return hang & DUOI_HAI;
   }
 
-  // With every suit code valid, rising sort keys keep the ranks in order, so
-  // the rank range is checked at the two ends only.
-  static bool hangDauCuoiHopLe(const DanhSachBC& ds) {
-    return ds.empty() || (ds.front().so >= BC::BA && ds.back().so <= BC::HAI);
-  }
-
-  // Takes in card i; false when its suit is not valid or it does not come
-  // after the card before it.
-  bool them(const DanhSachBC& ds, int i) {
-    const BC& c = ds[i];
-    const int khoa = khoaSapXep(c);
-    if (c.chat < BC::BICH || c.chat > BC::CO || khoa <= khoaTruoc_) return false;
-    khoaTruoc_ = khoa;
-    tuDo_[c.chat] |= bit(c.so);
-    viTri_[c.so][c.chat] = static_cast<std::int8_t>(i);
-    return true;
-  }
-
   // Calls f(first rank, length) on each stretch of 3 or more consecutive ranks of hang.
   template <class F>
   static void moiDoan(unsigned hang, F f) {
@@ -219,21 +228,29 @@ class BangHang {
   }
 
   // Takes the moi lowest free suits of each of dai ranks from tu (no longer
-  // free after) and copies the cards, in hand order, into kq.
-  void lay(const DanhSachBC& ds, int tu, int dai, int moi, DanhSachBC& kq) {
-    kq.reserve(static_cast<std::size_t>(dai * moi));
-    for (int so = tu; so < tu + dai; ++so)
-      for (int chat = BC::BICH, n = 0; chat <= BC::CO && n < moi; ++chat)
-        if (tuDo_[chat] & bit(so)) {
-          tuDo_[chat] &= ~bit(so);
-          kq.push_back(ds[viTri_[so][chat]]);
-          ++n;
-        }
+  // free after) and puts the cards, ascending, into kq. The free suits of a
+  // rank are its four bits of the set.
+  void lay(int tu, int dai, int moi, DanhSachBC& kq) {
+    // A list is handed from shape to shape by the store: room for the usual
+    // combination of any shape spares it growing again for the next one.
+    constexpr std::size_t PHONG = 8;
+    const std::size_t can = kq.size() + static_cast<std::size_t>(dai * moi);
+    if (kq.capacity() < can) kq.reserve(can > PHONG ? can : PHONG);
+    std::uint64_t tap = tap_;
+    for (int so = tu; so < tu + dai; ++so) {
+      unsigned chat4 = static_cast<unsigned>(tap >> viTri(so, BC::BICH)) & 0xFu;
+      for (int n = 0; n < moi && chat4 != 0; ++n, chat4 &= chat4 - 1) {
+        const int chat = std::countr_zero(chat4);
+        tap &= ~(std::uint64_t{1} << viTri(so, chat));
+        tuDo_[chat] &= ~bit(so);
+        kq.emplace_back(so, chat);
+      }
+    }
+    tap_ = tap;
   }
 
-  int khoaTruoc_ = -1;              // sort key of the last card read
+  std::uint64_t tap_ = 0;           // the cards read and still free, bit viTri(rank, suit)
   std::array<unsigned, 4> tuDo_{};  // per suit, the ranks whose card of that suit is free
-  std::array<std::array<std::int8_t, 4>, BC::HAI + 1> viTri_;  // hand position of each card held
 };
 
 // The searches one by one, for any list.
@@ -252,42 +269,25 @@ void xepTungBuoc(BaiTay& bt, const DanhSachBC& ds) {
 
 void XepBo::xep(BaiTay& bt, const DanhSachBC& ds, std::int64_t, bool) {
   BangHang bang;
-  if (bang.doc(ds)) bang.xep(bt, ds);
+  if (bang.doc(ds)) bang.xep(bt, ds.size());
   else xepTungBuoc(bt, ds);
 }
 
-namespace {
-// Sorts a hand of valid, distinct cards (a dealt hand, or one an exchange
-// changed) through its set of cards; false, changing nothing, for any other list.
-bool sapXepTayThuong(DanhSachBC& ds) {
-  std::uint64_t tap = 0;  // bit (rank - 1) * 4 + suit
-  for (const BC& c : ds) {
-    if (c.so < BC::BA || c.so > BC::HAI || c.chat < BC::BICH || c.chat > BC::CO) return false;
-    const std::uint64_t b = std::uint64_t{1} << ((c.so - 1) * 4 + c.chat);
-    if (tap & b) return false;
-    tap |= b;
-  }
-  std::size_t i = 0;
-  for (; tap != 0; tap &= tap - 1, ++i) {
-    const int o = std::countr_zero(tap);
-    ds[i] = BC(o / 4 + 1, o % 4);
-  }
-  return true;
-}
-}  // namespace
-
 void XepBo::xepLai(BaiTay& bt, DanhSachBC& ds) {
-  // After a play the hand is still in order: one walk reads it. A hand just
-  // dealt is out of order: it is sorted and read again. Cards of one rank
-  // and suit are alike in every field, so any ascending sort gives the very
-  // list the exchange sort would.
+  // A hand of valid, distinct cards (a dealt hand, what is left of it after
+  // plays, or one an exchange changed) is read in one walk, which also gives
+  // its cards in order: a hand out of order (just dealt) is written back
+  // sorted from them. Cards of one rank and suit are alike in every field, so
+  // any ascending sort gives the very list the exchange sort would.
   BangHang bang;
-  if (bang.doc(ds)) {
-    bang.xep(bt, ds);
+  bool tang = true;
+  if (bang.doc(ds, tang)) {
+    if (!tang) bang.vietTang(ds);
+    bang.xep(bt, ds.size());
     return;
   }
   const auto truoc = [](const BC& a, const BC& b) { return khoaSapXep(a) < khoaSapXep(b); };
-  if (!std::is_sorted(ds.begin(), ds.end(), truoc) && !sapXepTayThuong(ds)) std::sort(ds.begin(), ds.end(), truoc);
+  if (!std::is_sorted(ds.begin(), ds.end(), truoc)) std::sort(ds.begin(), ds.end(), truoc);
   xep(bt, ds);
 }
 
@@ -338,14 +338,23 @@ bool XepBo::boBoNguyen(BaiTay& bt, const DanhSachBC& bo) {
     for (const BC& c : bo) bt.quanHai.erase(std::find(bt.quanHai.begin(), bt.quanHai.end(), c));
     return true;
   }
-  for (CaBoBai* ca : {&bt.tuQuy, &bt.doiThong, &bt.sanhDay, &bt.boBa, &bt.boDoi})
-    for (auto it = ca->boBai.begin(); it != ca->boBai.end(); ++it)
-      if (laGiong(*it, bo)) {
-        // out of the list, its room back to the grouping's store (as a regroup gives it)
-        std::rotate(it, it + 1, ca->boBai.end());
-        ca->catSau(ca->boBai.size() - 1);
+  // In a dealt hand's grouping the shape of a combination tells where it is
+  // kept: cards of one rank by their count, a run of pairs, a straight. Only
+  // that list of combinations is searched first.
+  const auto boTrong = [&bo](CaBoBai& ca) {
+    for (std::size_t k = 0; k < ca.boBai.size(); ++k)
+      if (laGiong(ca.boBai[k], bo)) {
+        ca.boBoThu(k);  // out of the list, its room back to the grouping's store (as a regroup gives it)
         return true;
       }
+    return false;
+  };
+  CaBoBai* hinh = &bt.sanhDay;
+  if (bo[0].so == bo[1].so)
+    hinh = bo.size() == 2 ? &bt.boDoi : bo.size() == 3 ? &bt.boBa : bo.size() == 4 ? &bt.tuQuy : &bt.doiThong;
+  if (boTrong(*hinh)) return true;
+  for (CaBoBai* ca : {&bt.tuQuy, &bt.doiThong, &bt.sanhDay, &bt.boBa, &bt.boDoi})
+    if (ca != hinh && boTrong(*ca)) return true;
   return false;
 }
 
