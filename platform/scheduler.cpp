@@ -588,10 +588,12 @@ void Scheduler::stop(RoutineHandle h) {
   RoutineRecord* rec = routines_.find(h.id);
   if (!rec) return;
   if (rec->running) {
-    rec->stopped = true;  // destroyed when it reaches its next co_await
-    if (loopRoutine_ == h.id) loopRoutine_ = 0;  // which it must not go past
-  } else
+    // Destroyed when it reaches its next co_await, which it must not go past.
+    rec->stopped = true;
+    if (loopRoutine_ == h.id) loopRoutine_ = 0;
+  } else {
     destroyRoutine(h.id);
+  }
 }
 
 // A handful of routines run at a time, so the owner's are found by a look at
