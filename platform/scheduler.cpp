@@ -189,7 +189,14 @@ bool Scheduler::enqueue(Kind kind, std::uint64_t id, double due, bool zeroDelay,
   }
   keyOut = Key{due, ++lastSeq_};
   queue_.push_back({keyOut, Entry{kind, id}});
-  if (queue_.size() > 1) std::push_heap(queue_.begin(), queue_.end(), RunsLater{});  // one entry is a heap
+  if (held_) {
+    // In the held entry's place: popping that from the heap puts this one in.
+    held_ = false;
+    std::pop_heap(queue_.begin(), queue_.end(), RunsLater{});
+    queue_.pop_back();
+  } else if (queue_.size() > 1) {
+    std::push_heap(queue_.begin(), queue_.end(), RunsLater{});  // one entry is a heap
+  }
   return true;
 }
 
@@ -208,7 +215,13 @@ inline void Scheduler::popTimed() {
   if (staleTimed_ > 0) dropStaleTop();
 }
 
+void Scheduler::releaseHeld() {
+  held_ = false;
+  popTimed();
+}
+
 void Scheduler::forgetTimed() {
+  if (held_) releaseHeld();
   ++staleTimed_;
   // Many stale entries and few live ones (calls cancelled again and again
   // while time stands still): sweep them out rather than let the queue grow.
@@ -253,8 +266,12 @@ void Scheduler::advanceTo(double target) {
 
   while (!queue_.empty() && queue_.front().key.due <= target) {
     const Timed next = queue_.front();
-    popTimed();
     if (next.key.due > clock_.now_) clock_.now_ = next.key.due;
+    if (staleTimed_ == 0) {
+      held_ = true;
+    } else {
+      popTimed();
+    }
     if (next.entry.kind == Kind::Call) {
       runCall(next.entry.id);
     } else {
@@ -263,6 +280,7 @@ void Scheduler::advanceTo(double target) {
       resumeRoutine(next.entry.id);
       loopRoutine_ = 0;
     }
+    if (held_) releaseHeld();  // nothing was queued meanwhile
   }
   clock_.now_ = target;
 
@@ -335,8 +353,12 @@ bool Scheduler::parkedWork() const {
 
 double Scheduler::nextDue() const {
   if (parkedWork()) return now();
-  if (queue_.empty()) return std::numeric_limits<double>::infinity();
-  return queue_.front().key.due;
+  const std::size_t n = queue_.size();
+  if (!held_) return n == 0 ? std::numeric_limits<double>::infinity() : queue_[0].key.due;
+  double due = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 1; i < 3 && i < n; ++i)
+    if (queue_[i].key.due < due) due = queue_[i].key.due;
+  return due;
 }
 
 bool Scheduler::fastForward() {
@@ -566,10 +588,12 @@ void Scheduler::stop(RoutineHandle h) {
   RoutineRecord* rec = routines_.find(h.id);
   if (!rec) return;
   if (rec->running) {
-    rec->stopped = true;  // destroyed when it reaches its next co_await
-    if (loopRoutine_ == h.id) loopRoutine_ = 0;  // which it must not go past
-  } else
+    // Destroyed when it reaches its next co_await, which it must not go past.
+    rec->stopped = true;
+    if (loopRoutine_ == h.id) loopRoutine_ = 0;
+  } else {
     destroyRoutine(h.id);
+  }
 }
 
 // A handful of routines run at a time, so the owner's are found by a look at

@@ -254,7 +254,7 @@ class Scheduler {
   bool suspendWait(std::uint64_t rootId, std::coroutine_handle<> leaf, double seconds) {
     if (rootId == loopRoutine_ && seconds > 0) {
       const double due = clock_.now_ + seconds;
-      if (due <= loopTarget_ && (queue_.empty() || due < queue_.front().key.due)) {
+      if (due <= loopTarget_ && comesFirst(due)) {
         clock_.now_ = due;
         return false;
       }
@@ -263,6 +263,13 @@ class Scheduler {
     return true;
   }
   void queueWait(std::uint64_t rootId, std::coroutine_handle<> leaf, double seconds);
+  // True when an event due then comes before every queued one (the held
+  // entry aside: every other entry of a heap is at or under its top's two children).
+  bool comesFirst(double due) const {
+    const std::size_t n = queue_.size();
+    if (!held_) return n == 0 || due < queue_[0].key.due;
+    return (n < 2 || due < queue_[1].key.due) && (n < 3 || due < queue_[2].key.due);
+  }
   void suspendFrame(std::uint64_t rootId, std::coroutine_handle<> leaf);
   void suspendSignal(std::uint64_t rootId, std::coroutine_handle<> leaf);
   void advanceTo(double target);
@@ -274,6 +281,14 @@ class Scheduler {
   bool isLive(const Timed& t) const;
   void popTimed();
   void forgetTimed();  // a queued entry has just gone stale
+  // The entry the timed loop is acting on stays at the top of the queue while
+  // its call or routine runs (held_), as if it were gone: it is never live,
+  // and no entry goes above it. The first entry queued meanwhile (most often
+  // the same call or routine's next time) takes that place, sifted down once
+  // rather than popped and pushed; else the loop pops it after the run. Held
+  // only while no entry is stale (one going stale pops it first), so the
+  // entries under it are live.
+  void releaseHeld();  // pops the held entry now
   void dropStaleTop();
   void runCall(std::uint64_t id);
   void resumeRoutine(std::uint64_t id);
@@ -298,6 +313,7 @@ class Scheduler {
   // and the time the frame ends at: see suspendWait.
   std::uint64_t loopRoutine_ = 0;
   double loopTarget_ = 0;
+  bool held_ = false;  // queue_[0] is the held entry
 
   std::vector<Timed> queue_;
   std::size_t staleTimed_ = 0;  // stale entries still in queue_

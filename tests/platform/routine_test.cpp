@@ -276,6 +276,53 @@ TEST(Routine, ARoutineThatStopsItselfInALongFrameEndsAtItsNextWait) {
 }
 
 namespace {
+Routine looksAtTheQueue(Scheduler& s, Trace& t, RoutineHandle& victim) {
+  co_await wait(1);
+  t.push_back(at(s, "looks") + " next " + std::to_string(s.nextDue()).substr(0, 4));
+  s.cancel(nullptr, "x");  // a queued call and a waiting routine go stale
+  s.stop(victim);
+  t.push_back(at(s, "after cancel") + " next " + std::to_string(s.nextDue()).substr(0, 4));
+  co_await wait(5);
+  t.push_back(at(s, "looks again"));
+}
+}  // namespace
+
+// What runs in a frame sees the queue without its own entry: the next due
+// time is that of the next event, and the events that go stale meanwhile
+// leave the others in their order.
+TEST(Routine, WhatRunsInAFrameSeesTheQueueWithoutItsOwnEntry) {
+  Scheduler s;
+  Trace t;
+  auto next = [&](const char* what) {
+    t.push_back(at(s, what) + " next " + std::to_string(s.nextDue()).substr(0, 4));
+  };
+  RoutineHandle victim;
+  s.invoke(nullptr, "once", 0.25, [&] { next("once"); });
+  s.invokeRepeating(nullptr, "poll", 0.5, 10, [&] { next("poll"); });
+  s.start(nullptr, looksAtTheQueue(s, t, victim));
+  s.start(nullptr, napper(s, t, {2}));
+  victim = s.start(nullptr, napper(s, t, {4}));
+  s.invoke(nullptr, "x", 3, [&] { t.push_back("x ran"); });
+  s.frame(10);
+  EXPECT_EQ(t, (Trace{"once@0.25 next 0.50", "poll@0.50 next 1.00", "looks@1.00 next 2.00",
+                      "after cancel@1.00 next 2.00", "nap@2.00", "looks again@6.00"}));
+  EXPECT_EQ(s.nextDue(), 10.5);
+
+  // a call cancelled before the frame, due after the first event of the
+  // frame and before its end: it neither runs nor holds up the next due time
+  Scheduler s2;
+  Trace u;
+  s2.start(nullptr, napper(s2, u, {1, 5}));
+  s2.start(nullptr, napper(s2, u, {2}));
+  s2.invoke(nullptr, "y", 1.5, [&] { u.push_back("y ran"); });
+  s2.cancel(nullptr, "y");
+  s2.frame(1.25);
+  EXPECT_EQ(s2.nextDue(), 2);
+  s2.frame(10);
+  EXPECT_EQ(u, (Trace{"nap@1.00", "nap@2.00", "nap@6.00"}));
+}
+
+namespace {
 Routine stopsOthers(Scheduler& s, Trace& t, const void* victims) {
   co_await wait(1);
   s.stopAll(victims);  // one of them is due at this very time, after this one
