@@ -74,6 +74,13 @@ struct Ban : ::testing::Test {
     ban->vanMoi();
   }
 
+  // The first game's two openings the tests start from, on fixed hands.
+  // The person goes out with one king while the others hold 13: all three
+  // are cóng and the game ends at once.
+  void nguoiHetBaiNgay();
+  // The person plays a king, then a 2, and goes out; seat 3 never plays (cóng).
+  void nguoiHetBaiSauHaiNuoc();
+
   // Runs the table from event to event up to virtual time t.
   void chay(double t) { lich().runUntil(t); }
 
@@ -178,6 +185,8 @@ struct Ban : ::testing::Test {
   }
 };
 
+inline std::vector<std::string> baTayMuoiBa();
+
 // Three hands of 13 with no 2, no bomb and no instant win (ranks 3 to Q,
 // dealt round the three seats), for the seats that are to hold 13 cards.
 inline std::vector<std::string> baTayMuoiBa() {
@@ -193,6 +202,23 @@ inline std::vector<std::string> baTayMuoiBa() {
       t += chat[c];
     }
   return tay;
+}
+
+inline void Ban::nguoiHetBaiNgay() {
+  const auto t = baTayMuoiBa();
+  datBai("Kb", t[0], t[1], t[2], 0);
+  ban->batDau();
+  danh("Kb");
+  chay(lich().now() + 0.1);
+}
+
+inline void Ban::nguoiHetBaiSauHaiNuoc() {
+  const auto t = baTayMuoiBa();
+  datBai("Kb,2c", "Kt,Ab", "Kr,At", t[0], 0);
+  ban->batDau();
+  danh("Kb");
+  danh("2c");
+  denHetVan();
 }
 
 }  // namespace tlmn_test

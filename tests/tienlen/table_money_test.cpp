@@ -135,10 +135,7 @@ TEST_F(Ban, InstantWinPaysAtTheLook) {
 // later game, looked at 3.0 s after its deal, keeps it).
 TEST_F(Ban, ThePersonsWinIsCountedOnce) {
   const auto t = baTayMuoiBa();
-  datBai("Kb", t[0], t[1], t[2], 0);
-  ban->batDau();
-  danh("Kb");
-  chay(lich().now() + 0.1);
+  nguoiHetBaiNgay();
   ASSERT_TRUE(ban->ketThuc());
   EXPECT_EQ(engine->store().getInt("key_van_thang_nguoi_choi", 0), 1);
   ASSERT_EQ(ban->nhatVanTruoc, 0);

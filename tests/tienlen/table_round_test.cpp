@@ -107,12 +107,7 @@ TEST_F(Ban, OutWhileTheOthersHold13_AllCongAndTheGameEnds) {
 // Seat 3 never plays and is cóng when the person goes out; it is skipped, the
 // lead passes to seat 1 (which had passed), and the game ends when seat 1 goes out.
 TEST_F(Ban, ExactlyOneCongSeatIsSkippedAndTheLeadIsInherited) {
-  const auto t = baTayMuoiBa();
-  datBai("Kb,2c", "Kt,Ab", "Kr,At", t[0], 0);
-  ban->batDau();
-  danh("Kb");
-  danh("2c");
-  denHetVan();
+  nguoiHetBaiSauHaiNuoc();
   EXPECT_TRUE(ghe(3).isCong);
   EXPECT_FALSE(ghe(1).isCong);
   EXPECT_FALSE(ghe(2).isCong);
@@ -250,10 +245,7 @@ TEST_F(Ban, PauseInTheMiddleOfAComputerTurnAndResume) {
 // after the 0.5 s wait.
 TEST_F(Ban, ALaterGameIsDealtAnimatedAndTheLastFirstSeatLeads) {
   const auto t = baTayMuoiBa();
-  datBai("Kb", t[0], t[1], t[2], 0);
-  ban->batDau();
-  danh("Kb");
-  chay(lich().now() + 0.1);
+  nguoiHetBaiNgay();
   ASSERT_TRUE(ban->ketThuc());
   ASSERT_EQ(ban->nhatVanTruoc, 0);
   const double t0 = lich().now();
@@ -278,10 +270,7 @@ TEST_F(Ban, ALaterGameIsDealtAnimatedAndTheLastFirstSeatLeads) {
 // it until the resume; the first turn comes once, 0.5 s after.
 TEST_F(Ban, PausesDuringTheDealStartNoSecondTurn) {
   const auto t = baTayMuoiBa();
-  datBai("Kb", t[0], t[1], t[2], 0);
-  ban->batDau();
-  danh("Kb");
-  chay(lich().now() + 0.1);
+  nguoiHetBaiNgay();
   ASSERT_TRUE(ban->ketThuc());
   datBai(t[0], "Kb,Kt,Ab,2b", "Qc,At,2t", t[1], 0);
   const double t0 = lich().now();

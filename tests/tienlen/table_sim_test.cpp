@@ -130,12 +130,7 @@ namespace {
 
 TEST_F(Ban, AHeadlessTableMakesNoScreenObject) {
   const std::uint64_t truoc = platform::ui::Node::madeCount();
-  const auto t = baTayMuoiBa();
-  datBai("Kb,2c", "Kt,Ab", "Kr,At", t[0], 0);
-  ban->batDau();
-  danh("Kb");
-  danh("2c");
-  denHetVan();
+  nguoiHetBaiSauHaiNuoc();
   vanMoi();  // a later game, dealt card by card, played by the automatic player
   ban->tuDongNguoiChoi();
   denHetVan();

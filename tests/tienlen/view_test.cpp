@@ -104,11 +104,7 @@ TEST_F(ManHinh, TheHandRowTapsAndButtonsFollowTheControls) {
 // A later game: the deal is laid out card by card, one card of the person's
 // every 0.14 s, and the computer seats' counts go up with it.
 TEST_F(ManHinh, ALaterDealIsLaidOutCardByCard) {
-  const auto t = baTayMuoiBa();
-  datBai("Kb", t[0], t[1], t[2], 0);
-  ban->batDau();
-  danh("Kb");
-  chay(lich().now() + 0.1);
+  nguoiHetBaiNgay();
   ASSERT_TRUE(ban->ketThuc());
   for (int id = 1; id <= 3; ++id) {
     EXPECT_TRUE(view->ghe[id].goCong->active);
