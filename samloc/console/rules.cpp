@@ -7,13 +7,16 @@
 #include <set>
 #include <string>
 
+#include "platform/random.h"
 #include "samloc/bai_dep.h"
 #include "samloc/bai_tay.h"
 #include "samloc/bo_bai.h"
 #include "samloc/console/the_bai_json.h"
+#include "samloc/ham_ve_mang.h"
 #include "samloc/kiem_tra.h"
 #include "samloc/thang_trang.h"
 #include "samloc/tien_ket_thuc_van.h"
+#include "samloc/tinh_danh.h"
 #include "samloc/tu_dong_chon.h"
 #include "samloc/xep_bo.h"
 
@@ -170,6 +173,85 @@ json kiemTraTien(const json& args) {
   return {{"doiCuoc", moi.has_value()}, {"TienCuoc", moi.value_or(cuoc)}};
 }
 
+// ---- the computer player ----
+
+bool co(const json& args, const char* ten) { return args.contains(ten) && !args.at(ten).is_null(); }
+
+int soNguyen(const json& args, const char* ten, int macDinh) {
+  return co(args, ten) ? console::argInt(args, ten) : macDinh;
+}
+
+// One decision of a computer seat. The exchange runs only when the query
+// gives the other computer seats' hands ("cacMay", in table order); the
+// answer then shows every computer hand as the exchange left it.
+json tinhDanh(const json& args) {
+  using SamLoc::TuDong::BanTinhDanh;
+  using SamLoc::TuDong::TayBai;
+  using SamLoc::TuDong::TinhDanh;
+  TayBai t;
+  t.lBaiTrenTay = docDanhSach(args, "hand");
+  const DanhSachBC played = docDanhSach(args, "played", TuyChon::CO_THE_VANG);
+  const DanhSachBC listDanh = docDanhSachTheoThuTu(args, "listDanh", TuyChon::CO_THE_VANG);
+  khongChung(t.lBaiTrenTay, "hand", played, "played");
+  khongChung(t.lBaiTrenTay, "hand", listDanh, "listDanh");
+  khongChung(played, "played", listDanh, "listDanh");
+  TrangThaiDanh tt;
+  if (!listDanh.empty()) {
+    tt = KiemTraDoi::haiTuQuy(listDanh) ? TrangThaiDanh(TrangThaiDanh::TRAT_HAI, TrangThaiDanh::TU_QUY)
+                                        : KiemTra::Danh(listDanh);
+    if (!tt.hopLe()) throw BadInput("\"listDanh\" is not a play");
+  }
+  const bool isCoBao = co(args, "isCoBao") && console::argBool(args, "isCoBao");
+  const int sobaiNguoiChoi = soNguyen(args, "sobaiNguoiChoi", 13);
+  const bool isNguoiChoi = co(args, "isNguoiChoi") && console::argBool(args, "isNguoiChoi");
+  const int soBaiNGuoivuaDanh = soNguyen(args, "soBaiNGuoivuaDanh", 13);
+  const int tienCuoc = soNguyen(args, "tienCuoc", 50);
+  if (tienCuoc < 1) throw BadInput("\"tienCuoc\" must be a positive bet");
+  platform::Random r(static_cast<std::uint64_t>(co(args, "seed") ? console::argInt64(args, "seed") : 1));
+  std::vector<TayBai> khac;
+  if (co(args, "cacMay")) {
+    const json& ds = args.at("cacMay");
+    if (!ds.is_array() || ds.size() > 2) throw BadInput("\"cacMay\" must be a list of at most two card lists");
+    khac.reserve(ds.size());
+    for (std::size_t i = 0; i < ds.size(); ++i) {
+      const std::string ten = "cacMay[" + std::to_string(i) + "]";
+      TayBai k;
+      k.lBaiTrenTay = docDanhSach(json{{ten, ds[i]}}, ten.c_str());
+      khongChung(t.lBaiTrenTay, "hand", k.lBaiTrenTay, ten.c_str());
+      khongChung(played, "played", k.lBaiTrenTay, ten.c_str());
+      khongChung(listDanh, "listDanh", k.lBaiTrenTay, ten.c_str());
+      for (const TayBai& truoc : khac) khongChung(truoc.lBaiTrenTay, "cacMay", k.lBaiTrenTay, ten.c_str());
+      if (static_cast<int>(k.lBaiTrenTay.size()) > BoBai::SO_BAI_TREN_TAY)
+        throw BadInput(ten + ": a hand holds at most 10 cards");
+      k.xepLai();
+      khac.push_back(std::move(k));
+    }
+  }
+  if (static_cast<int>(t.lBaiTrenTay.size()) > BoBai::SO_BAI_TREN_TAY)
+    throw BadInput("\"hand\": a hand holds at most 10 cards");
+  t.xepLai();
+  MangBai m{};
+  HamVeMang::danhDau(m, played);
+  HamVeMang::danhDau(m, listDanh);  // the table marks a play as it lays it down
+  BanTinhDanh ban;
+  ban.mangCacBaiDaDanh = &m;
+  ban.random = &r;
+  if (co(args, "cacMay")) {
+    ban.cacMay.push_back(&t);
+    for (TayBai& k : khac) ban.cacMay.push_back(&k);
+  }
+  const DanhSachBC kq = TinhDanh::Danh(ban, t, listDanh, tt, isCoBao, sobaiNguoiChoi, isNguoiChoi,
+                                       soBaiNGuoivuaDanh, tienCuoc);
+  json out = {{"cards", vietJson(kq)}};
+  if (co(args, "cacMay")) {
+    out["hand"] = vietJson(t.lBaiTrenTay);
+    json a = json::array();
+    for (const TayBai& k : khac) a.push_back(vietJson(k.lBaiTrenTay));
+    out["cacMay"] = a;
+  }
+  return out;
+}
+
 }  // namespace
 
 void registerSamLocRules(console::Registry& r) {
@@ -191,5 +273,9 @@ void registerSamLocRules(console::Registry& r) {
   r.add(g, "KetThucVan.SamThanhCong", thuTu,
         [](const json& a) { return traTien<TienKetThucVan::SamThanhCong>(a, "listHetBai"); });
   r.add(g, "KetThucVan.SamThatBai", {"TienCuoc", "listHetBai", "nguoiChan"}, samThatBai);
+  r.add(g, "TinhDanh.Danh",
+        {"hand", "played", "listDanh", "isCoBao", "sobaiNguoiChoi", "isNguoiChoi", "soBaiNGuoivuaDanh",
+         "tienCuoc", "seed", "cacMay"},
+        tinhDanh);
   r.add(g, "KetThucVan.kiemTraTien", {"TienCuoc", "tien"}, kiemTraTien);
 }

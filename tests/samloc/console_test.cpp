@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/registry.h"
+#include "platform/log.h"
 #include "samloc/console/rules.h"
 
 namespace {
@@ -71,6 +72,38 @@ TEST_F(SamConsole, Payouts) {
   EXPECT_EQ(hoi("KetThucVan.tinhThoi", {{"hand", "2b,2c,9r"}})["tinhThoi"], 10);
   EXPECT_EQ(hoi("KetThucVan.kiemTraTien", {{"TienCuoc", 1000}, {"tien", 500}}),
             (json{{"doiCuoc", true}, {"TienCuoc", 100}}));
+}
+
+TEST_F(SamConsole, TheComputerPlayer) {
+  struct Ca {
+    json args;
+    const char* answer;  // JSON, or the start of the error
+  };
+  const Ca bang[] = {
+      {{{"hand", "9b,2b"}, {"listDanh", "8t"}, {"tienCuoc", 100}}, R"({"cards":["2b"]})"},
+      {{{"hand", "5b,5c,5r,5t,9b"}, {"listDanh", "2c"}, {"isCoBao", true}, {"soBaiNGuoivuaDanh", 1}},
+       R"({"cards":["5b","5t","5r","5c"]})"},
+      {{{"hand", "4b,5c,6r,2t"}, {"listDanh", "3b,4c,5r"}}, R"({"cards":[]})"},
+      {{{"hand", "8b,8c,2b,2c"}, {"tienCuoc", 100}}, R"({"cards":["2b","2c"]})"},
+      // the exchange runs only with the other computer hands given
+      {{{"hand", "3b,4t,Kc"}, {"tienCuoc", 1000000}, {"cacMay", {"5r,9b,Jc", "Qt,Ab,2c"}}},
+       R"({"cards":["3b","4t","5r"],"hand":["3b","4t","5r"],"cacMay":[["9b","Jc","Kc"],["Qt","Ab","2c"]]})"},
+      {{{"hand", "3b,4t,Kc"}, {"tienCuoc", 1000000}}, R"({"cards":["3b"]})"},
+      {{{"hand", "3b,4c"}, {"listDanh", "9b,Jc"}}, "\"listDanh\" is not a play"},
+      {{{"hand", "3b,4c"}, {"cacMay", {"3b"}}}, "duplicate card 3b in \"hand\" and \"cacMay[0]\""},
+      {{{"hand", "3b,4c"}, {"tienCuoc", 0}}, "\"tienCuoc\" must be a positive bet"},
+  };
+  platform::log::setEcho(false);
+  for (const Ca& c : bang) {
+    const json a = hoi("TinhDanh.Danh", c.args);
+    if (c.answer[0] == '{') {
+      EXPECT_EQ(a, json::parse(c.answer)) << c.args.dump();
+    } else {
+      ASSERT_TRUE(a.contains("error")) << c.args.dump() << " -> " << a.dump();
+      EXPECT_EQ(a["error"].get<std::string>().rfind(c.answer, 0), 0u) << a.dump();
+    }
+  }
+  platform::log::setEcho(true);
 }
 
 TEST_F(SamConsole, BadInputIsAnError) {

@@ -1,0 +1,153 @@
+// The computer player's entry point and its leads. Going out on a 2 is
+// penalised, so the entry point never lets a seat keep only 2s behind a play.
+#include "samloc/tinh_danh.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "samloc/kiem_tra.h"
+#include "samloc/sap_xep.h"
+#include "samloc/tinh_danh_chung.h"
+#include "samloc/xep_bo.h"
+
+namespace SamLoc::TuDong {
+using namespace chung;
+using Cards::KiemTra;
+using Cards::SapXep;
+using Cards::XepBo;
+
+namespace {
+
+// Each card of bai matches a card of the hand of its own.
+bool coDuTrongTay(const DsBai& tay, const DsBai& bai) {
+  std::vector<char> dung(tay.size(), 0);
+  for (const BC& c : bai) {
+    bool thay = false;
+    for (std::size_t j = 0; j < tay.size() && !thay; ++j)
+      if (!dung[j] && giongNhau(tay[j], c)) dung[j] = 1, thay = true;
+    if (!thay) return false;
+  }
+  return true;
+}
+
+// The play and the seat's 2s together are its whole hand: after the play it
+// would hold nothing but 2s.
+bool conLaiToanHai(const DsBai& tay, const DsBai& bo, const DsBai& quanHai) {
+  if (quanHai.empty() || TinhDanh::boHai(bo)) return false;
+  for (const BC& c : tay) {
+    const auto la = [&c](const BC& b) { return giongNhau(b, c); };
+    if (std::none_of(bo.begin(), bo.end(), la) && std::none_of(quanHai.begin(), quanHai.end(), la))
+      return false;
+  }
+  return true;
+}
+
+// The level the exchange draw must not pass at a lead; -1: never at this bet.
+int mucDoiKhiDanhMoi(std::int32_t cuoc) {
+  switch (cuoc) {
+    case 100: return 4;
+    case 500: return 5;
+    case 1000: return 6;
+    case 10000: return 7;
+    case 100000: return 8;
+    case 1000000: return 9;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+void TayBai::xepLai() {
+  SapXep::SapXepTuNhoDenTo(lBaiTrenTay);
+  baiTrenTay.reSetBaiTay();
+  XepBo::xep(baiTrenTay, lBaiTrenTay);
+}
+
+bool TinhDanh::boHai(const DsBai& list) {
+  return std::all_of(list.begin(), list.end(), [](const BC& c) { return c.so == HAI; });
+}
+
+DsBai TinhDanh::Danh(const BanTinhDanh& ban, TayBai& may, const DsBai& listDanh,
+                     const TrangThaiDanh& tt, bool isCoBao, int sobaiNguoiChoi, bool isNguoiChoi,
+                     int soBaiNGuoivuaDanh, std::int32_t tienCuoc) {
+  const bool danhMoi = listDanh.empty();
+  DsBai kq;
+  if (!danhMoi) {
+    kq = TimBaiTrat(ban, may, listDanh, tt, isCoBao, isNguoiChoi, soBaiNGuoivuaDanh, sobaiNguoiChoi,
+                    tienCuoc);
+    const DsBai& Q = may.baiTrenTay.quanHai;
+    if (conLaiToanHai(may.lBaiTrenTay, kq, Q)) {
+      switch (tt.iKieuBo) {
+        case TrangThaiDanh::CAY_QUE:
+        case TrangThaiDanh::BO_DOI:
+        case TrangThaiDanh::BO_BA: kq = Q.size() >= kq.size() ? dauTien(Q, kq.size()) : DsBai{}; break;
+        default:
+          if (!isCoBao) kq.clear();
+          break;
+      }
+    }
+  } else {
+    kq = TimBaiDanhMoi(ban, may, isCoBao, sobaiNguoiChoi, tienCuoc);
+    if (conLaiToanHai(may.lBaiTrenTay, kq, may.baiTrenTay.quanHai)) kq = may.baiTrenTay.quanHai;
+  }
+  const auto duPhong = [&]() -> DsBai {
+    if (danhMoi && !may.lBaiTrenTay.empty()) return motCay(may.lBaiTrenTay.front());
+    return {};
+  };
+  if (kq.empty()) return duPhong();
+  // Combinations come out of the grouping ascending; anything else is sorted.
+  const auto truoc = [](const BC& a, const BC& b) { return Cards::khoaSapXep(a) < Cards::khoaSapXep(b); };
+  if (!std::is_sorted(kq.begin(), kq.end(), truoc)) SapXep::SapXepTuNhoDenTo(kq);
+  // Never hand the table a play it would refuse, nor cards the seat does not
+  // hold: a lead falls back to the lowest card, an answer to a pass.
+  if (coDuTrongTay(may.lBaiTrenTay, kq) && KiemTra::Danh(kq, listDanh).hopLe()) return kq;
+  platform::log::error("TinhDanh.Danh: bo nuoc khong hop le " + Cards::vietDanhSachBai(kq));
+  return duPhong();
+}
+
+DsBai TinhDanh::TimBaiDanhMoi(const BanTinhDanh& ban, TayBai& may, bool isCoBao, int H,
+                              std::int32_t cuoc) {
+  const BaiTay& bt = may.baiTrenTay;
+  const int n = may.soBai();
+  DsBai c;
+  if (cuoc > 50) c = TimBaiDanhMoiDacBiet(bt, n, H, cuoc);
+  if (c.empty() && !bt.quanLe.empty())
+    c = motCay(((H == 1 && cuoc > 100) || isCoBao) ? bt.quanLe.back() : bt.quanLe.front());
+  if (c.empty()) c = boDau(bt.boDoi);
+  if (c.empty()) c = boDau(bt.sanhDay);
+  if (c.empty()) c = boDau(bt.boBa);
+  if (c.empty() && soBo(bt.tuQuy) > 0 && !bt.quanHai.empty()) c = motCay(bt.quanHai.front());
+  if (c.empty()) c = boDau(bt.tuQuy);
+  if (c.empty()) c = bt.quanHai;
+
+  // The secret exchange, only where the table lets the seats exchange; the
+  // higher the bet, the likelier.
+  if (!ban.cacMay.empty()) {
+    const int x = ban.rand(0, 10);
+    const int muc = mucDoiKhiDanhMoi(cuoc);
+    if (muc >= 0 && H > 0 && x <= muc && n < 7 && static_cast<int>(c.size()) < n - 1) {
+      DsBai e = doiBaiDanh(ban, may);
+      if (!e.empty()) return e;
+    }
+  }
+  if (c.empty() && !may.lBaiTrenTay.empty()) c = motCay(may.lBaiTrenTay.front());
+  return c;
+}
+
+DsBai TinhDanh::TimBaiDanhMoiDacBiet(const BaiTay& bt, int Socay, int H, std::int32_t cuoc) {
+  const int le = static_cast<int>(bt.quanLe.size());
+  const bool nguoiConMot = H == 1 && cuoc > 50;
+  if (!(nguoiConMot || (Socay > 2 && le == 1))) return {};
+  if (soBo(bt.boDoi) > 0) return boDau(bt.boDoi);
+  if (soBo(bt.sanhDay) > 0) return boDau(bt.sanhDay);
+  if (soBo(bt.boBa) > 0) return boDau(bt.boBa);
+  if (soBo(bt.tuQuy) > 0) {
+    if (!bt.quanHai.empty()) return motCay(bt.quanHai.front());
+    return boDau(bt.tuQuy);
+  }
+  if (cuoc > 50 && !bt.quanHai.empty() && le == 1 && (H == 1 || bt.quanHai.size() >= 2))
+    return bt.quanHai;
+  return {};
+}
+
+}  // namespace SamLoc::TuDong
