@@ -73,7 +73,7 @@ void cauHoi(const std::uint8_t* data, std::size_t size) {
       "KiemTra.Danh",        "XepBo.xep",           "TudongChon.TuDongChon", "KiemTraThangTrang.isThangTrang",
       "BaiDep.taoMangBai",   "BoBai.lBai",          "KetThucVan.tinhThoi",   "KetThucVan.HetVan",
       "KetThucVan.ThoiHai",  "KetThucVan.thangTrang", "KetThucVan.SamThanhCong", "KetThucVan.SamThatBai",
-      "KetThucVan.kiemTraTien"};
+      "KetThucVan.kiemTraTien", "TinhDanh.Danh"};
   constexpr std::size_t SO_FN = sizeof(FN) / sizeof(FN[0]);
   static const char* const CHU = "3456789TJQKA2btrcX ,";
   std::size_t i = 1;
@@ -116,14 +116,34 @@ void cauHoi(const std::uint8_t* data, std::size_t size) {
     if (byte() % 3) g["tien"] = static_cast<long long>(byte()) * 311;
     ghe.push_back(g);
   }
+  const char* fn = FN[data[0] % SO_FN];
+  if (std::string(fn) == "TinhDanh.Danh") {
+    // The first seat's hand decides, the next two are the other computer
+    // hands for the exchange, and the table holds a play from the last one.
+    args["hand"] = ghe[0]["hand"];
+    args["cacMay"] = json::array({ghe[1]["hand"], ghe[2]["hand"]});
+    json play = json::array();
+    const std::size_t soLa = byte() % 4;
+    for (std::size_t k = 0; k < soLa && k < ghe[3]["hand"].size(); ++k) play.push_back(ghe[3]["hand"][k]);
+    args["listDanh"] = play;
+    args["isCoBao"] = byte() % 2 == 0;
+    args["isNguoiChoi"] = byte() % 2 == 0;
+    args["sobaiNguoiChoi"] = byte() % 14;
+    args["soBaiNGuoivuaDanh"] = byte() % 14;
+    static const int CUOC[] = {50, 100, 500, 1000, 10000, 100000, 1000000};
+    args["tienCuoc"] = CUOC[byte() % 7];
+  }
   args["listHetBai"] = ghe;
   args["list"] = ghe;
   args["nguoiChan"] = byte() % 5;
-  const char* fn = FN[data[0] % SO_FN];
   const json q = {{"game", "samloc"},
                   {"fn", fn},
                   {"args", fuzz::chiNhan(soDangKy(), "samloc", fn, args, byte() % 16 == 0)}};
   const json a = hoi(q.dump());
+  // A computer seat plays only cards it holds (after any exchange).
+  if (a.contains("cards") && a.contains("hand"))
+    for (const json& c : a["cards"])
+      if (std::find(a["hand"].begin(), a["hand"].end(), c) == a["hand"].end()) std::abort();
   // A payout that is answered balances: the receivers get what the payers owe.
   if (a.contains("seats")) {
     long long tong = 0;
