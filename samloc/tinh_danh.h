@@ -31,7 +31,9 @@ struct TayBai {
 
 // What the strategy reads from the table for one decision.
 struct BanTinhDanh {
-  const MangBai* mangCacBaiDaDanh = nullptr;  // cards played in this game; none = nothing played
+  // Cards played in this game; none = nothing played. No choice reads it
+  // yet: the Sâm seats do not count the cards still out.
+  const MangBai* mangCacBaiDaDanh = nullptr;
   platform::Random* random = nullptr;         // the exchange draws; none = always 0
   // The computer seats' hands in table order (seat 1, 2, 3), the deciding seat
   // among them. Empty: no exchange is ever attempted.

@@ -94,9 +94,8 @@ DsBai TinhDanh::tratHai(const BC&, const BaiTay& bt) { return boDau(bt.tuQuy); }
 DsBai TinhDanh::timDoi(const DsBai& boCu, const BaiTay& bt) {
   if (boCu.size() != 2) return {};
   if (boCu[0].so == HAI) {
-    if (soBo(bt.tuQuy) != 2) return {};
-    DsBai tam = bt.tuQuy.getboBai();
-    return tam;
+    // Only two fours of a kind beat a pair of 2s.
+    return soBo(bt.tuQuy) == 2 ? bt.tuQuy.getboBai() : DsBai{};
   }
   for (const auto& d : bt.boDoi.boBai)
     if (KiemTraDoi::toHon(d, boCu)) return d;

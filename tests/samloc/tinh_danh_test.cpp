@@ -63,6 +63,8 @@ TEST(SamTinhDanh, DecisionsWithoutTheExchange) {
       {"5b,5c,5r,5t,9b", "2c", false, 13, false, 10, 100, "5b,5t,5r,5c"},
       {"5b,5c,5r,5t,9b", "2c", true, 13, false, 1, 100, "5b,5t,5r,5c"},
       {"9b,Ab,Kc", "2c", true, 13, false, 1, 100, ""},
+      // ... except when the chop would leave it only its 2s, to go out on a 2
+      {"5b,5c,5r,5t,2b", "2c", false, 13, false, 10, 100, ""},
       // pairs, triples, fours
       {"Tb,Tc,2b,2c", "9r,9t", false, 13, false, 10, 100, "2b,2c"},
       {"Tb,Tc,4b,2c", "9r,9t", false, 13, false, 10, 100, "Tb,Tc"},
@@ -119,6 +121,9 @@ TEST(SamTinhDanh, TheExchangeAmongComputerSeats) {
       {"3b,4t,Kc", "5r,9b,Jc", "Qt,Ab,2c", "", 13, 1000000, "3b,4t,5r", "3b,4t,5r", "9b,Jc,Kc", "Qt,Ab,2c"},
       {"3b,4t,Kc", "5r,9b,Jc", "Qt,Ab,2c", "", 13, 50, "3b", "3b,4t,Kc", "5r,9b,Jc", "Qt,Ab,2c"},
       {"3b,4t,Kc", "5r,9b,Jc", "Qt,Ab,2c", "", 0, 1000000, "3b", "3b,4t,Kc", "5r,9b,Jc", "Qt,Ab,2c"},
+      // seven cards are too many to exchange at a lead
+      {"3b,5c,7r,9t,Jb,Kc,Ab", "4c,6r", "8b,Tc", "", 13, 1000000, "3b", "3b,5c,7r,9t,Jb,Kc,Ab", "4c,6r",
+       "8b,Tc"},
       // a seat that cannot beat the 9 takes the lowest higher card of the pool
       {"3b", "Jr,4c", "Tc,5b", "9b", 13, 1000000, "Tc", "Tc", "4c,Jr", "3b,5b"},
       {"3b", "Jr,4c", "Tc,5b", "9b", 13, 50, "", "3b", "4c,Jr", "5b,Tc"},
