@@ -42,19 +42,6 @@ bool conLaiToanHai(const DsBai& tay, const DsBai& bo, const DsBai& quanHai) {
   return true;
 }
 
-// The level the exchange draw must not pass at a lead; -1: never at this bet.
-int mucDoiKhiDanhMoi(std::int32_t cuoc) {
-  switch (cuoc) {
-    case 100: return 4;
-    case 500: return 5;
-    case 1000: return 6;
-    case 10000: return 7;
-    case 100000: return 8;
-    case 1000000: return 9;
-    default: return -1;
-  }
-}
-
 }  // namespace
 
 void TayBai::xepLai() {
@@ -124,7 +111,7 @@ DsBai TinhDanh::TimBaiDanhMoi(const BanTinhDanh& ban, TayBai& may, bool isCoBao,
   // higher the bet, the likelier.
   if (!ban.cacMay.empty()) {
     const int x = ban.rand(0, 10);
-    const int muc = mucDoiKhiDanhMoi(cuoc);
+    const int muc = mucDoi(cuoc);
     if (muc >= 0 && H > 0 && x <= muc && n < 7 && static_cast<int>(c.size()) < n - 1) {
       DsBai e = doiBaiDanh(ban, may);
       if (!e.empty()) return e;

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the computer player's files (not part of its API).
 #include <cstddef>
+#include <cstdint>
 
 #include "samloc/bai_tay.h"
 #include "samloc/bc.h"
@@ -20,6 +21,20 @@ inline int soBo(const CaBoBai& ca) { return static_cast<int>(ca.boBai.size()); }
 // The first n cards of a list (all of it when shorter).
 inline DanhSachBC dauTien(const DanhSachBC& ds, std::size_t n) {
   return DanhSachBC(ds.begin(), ds.begin() + static_cast<long>(n < ds.size() ? n : ds.size()));
+}
+
+// The highest exchange draw (0..9) at each bet that still tries the exchange,
+// at a lead and in an answer alike; -1: never at this bet.
+inline int mucDoi(std::int32_t cuoc) {
+  switch (cuoc) {
+    case 100: return 4;
+    case 500: return 5;
+    case 1000: return 6;
+    case 10000: return 7;
+    case 100000: return 8;
+    case 1000000: return 9;
+    default: return -1;
+  }
 }
 
 }  // namespace SamLoc::TuDong::chung

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "cards/doi_bai.h"
 #include "platform/log.h"
 #include "samloc/sap_xep.h"
 #include "samloc/tinh_danh.h"
@@ -25,12 +26,6 @@ namespace {
 // the one pass over it (a search after another skips what the one before took).
 using ChonBo = std::function<DsBai(const DsBai& pool, DauNhom& dau)>;
 
-struct Doi {
-  TayBai* tay;         // the other seat
-  std::size_t viTri;   // its card's position
-  std::size_t cuaMay;  // the exchanging seat's card that goes the other way
-};
-
 DsBai doiBai(const BanTinhDanh& ban, TayBai& may, const ChonBo& chon, const char* dongLog) {
   std::vector<TayBai*> ds{&may};
   for (TayBai* t : ban.cacMay)
@@ -46,32 +41,7 @@ DsBai doiBai(const BanTinhDanh& ban, TayBai& may, const ChonBo& chon, const char
   // playing it would lay down cards another seat still holds: no exchange.
   if (bo.size() > may.lBaiTrenTay.size()) return {};
 
-  std::vector<std::vector<char>> giu(ds.size());
-  for (std::size_t k = 0; k < ds.size(); ++k) giu[k].assign(ds[k]->lBaiTrenTay.size(), 0);
-  std::vector<char> coSan(bo.size(), 0);
-  for (std::size_t i = 0; i < bo.size(); ++i)
-    for (std::size_t j = 0; j < may.lBaiTrenTay.size(); ++j)
-      if (!giu[0][j] && giongNhau(may.lBaiTrenTay[j], bo[i])) {
-        giu[0][j] = coSan[i] = 1;
-        break;
-      }
-  std::vector<Doi> cacDoi;
-  for (std::size_t i = 0; i < bo.size(); ++i) {
-    if (coSan[i]) continue;
-    bool xong = false;
-    for (std::size_t k = 1; k < ds.size() && !xong; ++k)
-      for (std::size_t j = 0; j < ds[k]->lBaiTrenTay.size() && !xong; ++j) {
-        if (giu[k][j] || !giongNhau(ds[k]->lBaiTrenTay[j], bo[i])) continue;
-        std::size_t mien = 0;
-        while (mien < giu[0].size() && giu[0][mien]) ++mien;
-        if (mien == giu[0].size()) return {};  // cannot happen while bo fits the hand
-        giu[k][j] = giu[0][mien] = 1;
-        cacDoi.push_back({ds[k], j, mien});
-        xong = true;
-      }
-    if (!xong) return {};  // not in any computer hand: leave every hand as it is
-  }
-  for (const Doi& d : cacDoi) std::swap(may.lBaiTrenTay[d.cuaMay], d.tay->lBaiTrenTay[d.viTri]);
+  if (!cards::doiBaiVao(ds, bo)) return {};
   // Every seat of the exchange regroups at once, so the next decision sees
   // the hands as they now are.
   for (TayBai* t : ds) t->xepLai();

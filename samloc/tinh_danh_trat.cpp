@@ -14,20 +14,6 @@ using Cards::KiemTraDoi;
 
 namespace {
 
-// The highest exchange draw at each bet that still tries the exchange when
-// answering; -1: never at this bet.
-int mucDoiKhiTrat(std::int32_t cuoc) {
-  switch (cuoc) {
-    case 100: return 4;
-    case 500: return 5;
-    case 1000: return 6;
-    case 10000: return 7;
-    case 100000: return 8;
-    case 1000000: return 9;
-    default: return -1;
-  }
-}
-
 bool caoHon(const BC& a, const BC& b) { return a.so > b.so; }
 
 }  // namespace
@@ -65,7 +51,7 @@ DsBai TinhDanh::TimBaiTrat(const BanTinhDanh& ban, TayBai& may, const DsBai& lis
   if (ban.cacMay.empty()) return {};
   const int x = ban.rand(0, 10);
   if (H <= 0) return {};
-  const int muc = mucDoiKhiTrat(cuoc);
+  const int muc = mucDoi(cuoc);
   if (muc < 0 || x > muc) return {};
   if (k > 5 || (n != static_cast<int>(k) && n != static_cast<int>(k) + 1)) return {};
   return doiBaiTrat(ban, may, listDanh, tt);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "cards/doi_bai.h"
 #include "tienlen/tinh_danh.h"
 #include "tienlen/tinh_danh_chung.h"
 #include "tienlen/xep_bo.h"
@@ -19,12 +20,6 @@ namespace {
 // Picks the combination to bring in from the pool, with the marks of the one
 // pass over it (a search after another skips what the one before took).
 using ChonBo = std::function<DsBai(const DsBai& pool, DauNhom& dau)>;
-
-struct Doi {
-  TayBai* tay;    // the other seat
-  size_t viTri;   // its card's position
-  size_t cuaMay;  // the exchanging seat's card that goes the other way
-};
 
 // Sorts a pool of valid, distinct cards (the computer hands, dealt from one
 // deck) through its set of cards; false, changing nothing, for any other list.
@@ -66,32 +61,7 @@ DsBai doiBai(const BanTinhDanh& ban, TayBai& may, const ChonBo& chon) {
   // playing it would lay down cards another seat still holds: no exchange.
   if (bo.size() > may.lBaiTrenTay.size()) return {};
 
-  std::vector<std::vector<char>> giu(ds.size());
-  for (size_t k = 0; k < ds.size(); ++k) giu[k].assign(ds[k]->lBaiTrenTay.size(), 0);
-  std::vector<char> coSan(bo.size(), 0);
-  for (size_t i = 0; i < bo.size(); ++i)
-    for (size_t j = 0; j < may.lBaiTrenTay.size(); ++j)
-      if (!giu[0][j] && giongNhau(may.lBaiTrenTay[j], bo[i])) {
-        giu[0][j] = coSan[i] = 1;
-        break;
-      }
-  std::vector<Doi> cacDoi;
-  for (size_t i = 0; i < bo.size(); ++i) {
-    if (coSan[i]) continue;
-    bool xong = false;
-    for (size_t k = 1; k < ds.size() && !xong; ++k)
-      for (size_t j = 0; j < ds[k]->lBaiTrenTay.size() && !xong; ++j) {
-        if (giu[k][j] || !giongNhau(ds[k]->lBaiTrenTay[j], bo[i])) continue;
-        size_t mien = 0;
-        while (mien < giu[0].size() && giu[0][mien]) ++mien;
-        if (mien == giu[0].size()) return {};  // cannot happen while bo fits the hand
-        giu[k][j] = giu[0][mien] = 1;
-        cacDoi.push_back({ds[k], j, mien});
-        xong = true;
-      }
-    if (!xong) return {};  // not in any computer hand: leave every hand as it is
-  }
-  for (const Doi& d : cacDoi) std::swap(may.lBaiTrenTay[d.cuaMay], d.tay->lBaiTrenTay[d.viTri]);
+  if (!cards::doiBaiVao(ds, bo)) return {};
   // Regroup at once, sorted, so the next decision and the end-of-game count
   // see the hands as they now are.
   for (TayBai* t : ds) t->xepLai();
