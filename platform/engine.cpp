@@ -23,6 +23,7 @@ Engine::Engine(EngineParts parts)
       ads_(orDefault<Ads, OfflineAds>(std::move(parts.ads))),
       social_(orDefault<SocialNetwork, OfflineSocialNetwork>(std::move(parts.social))),
       apps_(orDefault<AppBridge, NoAppBridge>(std::move(parts.apps))),
+      calendar_(orDefault<Calendar, SystemCalendar>(std::move(parts.calendar))),
       system_(std::move(parts.system)),
       text_(std::move(parts.langDir)),
       remote_(web_.get()),
@@ -49,6 +50,7 @@ std::unique_ptr<Engine> makeHeadlessEngine(std::uint64_t seed) {
   parts.store = std::make_unique<MemoryStore>();
   parts.urls = std::make_unique<UrlOpener>(UrlOpener::recordingLauncher());
   parts.web = std::make_unique<OfflineWeb>();
+  parts.calendar = std::make_unique<FixedCalendar>(LocalTime{2027, 1, 12 * 60});
   parts.system.appVersion = appVersion();
   parts.seed = seed;
   return std::make_unique<Engine>(std::move(parts));

@@ -21,6 +21,7 @@
 #include "platform/services/ads.h"
 #include "platform/services/app_bridge.h"
 #include "platform/services/audio.h"
+#include "platform/services/calendar.h"
 #include "platform/services/remote_settings.h"
 #include "platform/services/social.h"
 #include "platform/services/system_info.h"
@@ -41,6 +42,7 @@ struct EngineParts {
   std::unique_ptr<Ads> ads;
   std::unique_ptr<SocialNetwork> social;
   std::unique_ptr<AppBridge> apps;
+  std::unique_ptr<Calendar> calendar;  // empty: the system's local time
   SystemInfo system;
   std::string langDir;     // empty: assetsDir() + "/lang"
   std::uint64_t seed = 1;  // the first seed nextSeed() derives from
@@ -64,6 +66,8 @@ class Engine {
   Ads& ads() { return *ads_; }
   SocialNetwork& social() { return *social_; }
   AppBridge& apps() { return *apps_; }
+  // Today's date and the time of day (the wall clock, not the virtual one).
+  Calendar& calendar() { return *calendar_; }
   const SystemInfo& system() const { return system_; }
 
   // A fresh seed for a generator that needs one (a deck, a computer player):
@@ -85,6 +89,7 @@ class Engine {
   std::unique_ptr<Ads> ads_;
   std::unique_ptr<SocialNetwork> social_;
   std::unique_ptr<AppBridge> apps_;
+  std::unique_ptr<Calendar> calendar_;
   SystemInfo system_;
   Localization text_;
   RemoteSettings remote_;
@@ -95,7 +100,8 @@ class Engine {
 };
 
 // Tests and simulations: MemoryStore, silent audio, offline web/ads/social,
-// a URL opener that only records (never starts a process), English.
+// a URL opener that only records (never starts a process), English, and a
+// calendar that stands at noon on the first day of the year.
 std::unique_ptr<Engine> makeHeadlessEngine(std::uint64_t seed = 1);
 // The app: SqliteStore at storePath (empty = defaultProfilePath()), the real
 // URL opener and web downloader, the language of the system, a seed from the

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "rooms/phong_choi.h"
+#include "shell/freechip/free_chip.h"
 #include "shell/hang_so.h"
 #include "shell/sanh/hinh_phong.h"
 #include "shell/sanh/sanh_cho.h"
@@ -40,6 +41,7 @@ void dangKyCanh(platform::ui::SceneManager& scenes) {
   scenes.add(shell::HangSo::SCENE_SANH_CHO, [](platform::ui::Scene& s) {
     tlmn::dangKyHinhBai();
     shell::SanhCho::dung(s);
+    shell::FreeChip::them(s);
   });
   scenes.add(shell::HangSo::SCENE_TIEN_LEN,
              [thongKe = std::make_shared<table::ThongKeThang>()](platform::ui::Scene& s) { dungTienLen(s, thongKe); });
