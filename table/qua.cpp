@@ -81,7 +81,7 @@ void Qua::taoNut(ui::Node& parent, ui::Vec2 pos, ui::Tweens& tweens) {
   goc.position = pos;
   goc.depth = 240;
   tia_ = &goc.add<ui::Sprite>("tia", "tia_sang");
-  tia_->size = {180, 180};
+  tia_->size = {160, 160};
   tia_->position = {0, 12};
   nutQUa = &goc.add<ui::Button>("nutQUa", "hop_qua", ui::Vec2{88, 88});
   nutQUa->position = {0, 12};

@@ -38,8 +38,8 @@ FreeChip::FreeChip(std::string name, platform::Engine& engine, ui::Tweens& tween
 
   // the title, with a pile of chips in a turning light
   auto& tia = noiDung.add<ui::Sprite>("tia", "tia_sang");
-  tia.size = {190, 190};
-  tia.position = {-300, 232};
+  tia.size = {150, 150};
+  tia.position = {-300, 228};
   quay_ = std::make_unique<QuayTron>(tia, tweens);
   quay_->intTocdo = 8;
   for (int i = 0; i < 3; ++i) {
@@ -83,20 +83,20 @@ ui::Button& FreeChip::o(const std::string& ten, const char* key, const char* bie
   auto& b = find("noiDung")->add<ui::Button>(ten, "bang_game", ui::Vec2{250, 176});
   b.position = pos;
   b.label().setKey(key);
-  b.label().fontSize = 22;
+  b.label().fontSize = 21;
   b.label().bold = true;
   b.label().shadow = true;
   b.label().color = art::kCream;
-  b.label().wrapWidth = 220;
-  b.label().position = {0, soTien.empty() ? -36.0f : -18.0f};
-  auto& hinh = b.add<ui::Label>("bieuTuong", bieuTuong, 46);
-  hinh.position = {0, 44};
+  b.label().wrapWidth = 232;
+  b.label().position = {0, soTien.empty() ? -30.0f : -12.0f};
+  auto& hinh = b.add<ui::Label>("bieuTuong", bieuTuong, 44);
+  hinh.position = {0, 50};
   hinh.color = art::kGoldLight;
   hinh.shadow = true;
   hinh.depth = 1;
   if (!soTien.empty()) {
     auto& tien = b.add<ui::Label>("soTien", soTien, 26);
-    tien.position = {0, -56};
+    tien.position = {0, -60};
     tien.bold = true;
     tien.shadow = true;
     tien.color = art::kGoldLight;

@@ -114,7 +114,7 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
   };
 
   qua = std::make_unique<table::Qua>(table::LoaiQua::TIEN_LEN, ban, engine_);
-  qua->taoNut(*goc, {-560, 190}, tweens_);
+  qua->taoNut(*goc, {-560, 202}, tweens_);
   ban.khiVanMoi = [this] { qua->themVan(); };
 
   ban.nguoiXem.push_back(this);
