@@ -179,9 +179,10 @@ else
   done
   grep -q "scene SanhCho" "$scratch/window.log" || { cat "$scratch/window.log" >&2; fail "the window did not open the lobby"; }
   ! grep -E "^E " "$scratch/window.log" >&2 || fail "errors while opening the window"
+  renderer=$(sed -n 's/^I renderer //p' "$scratch/window.log")
   kill "$window_pid"; wait "$window_pid" 2>/dev/null || true; window_pid=
   kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null || true; xvfb_pid=
   dpkg -r vncards >/dev/null
   [ ! -e /usr/bin/vncards ] && [ ! -e /usr/share/vncards ] || fail "dpkg -r left files behind"
-  pass "package installed with dpkg, the lobby drawn and the window opened from the menu entry, removed"
+  pass "package installed with dpkg, the lobby drawn and the window opened from the menu entry (renderer $renderer), removed"
 fi

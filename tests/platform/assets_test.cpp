@@ -38,7 +38,7 @@ class AssetsEnv {
 
 // Folders under one temp folder: "full" holds the assets, "empty" is empty,
 // "noEnglish" has lang/ without en.json, "langIsFolder" has lang/en.json as a folder.
-struct Folders : ::testing::Test {
+struct AssetsFolders : ::testing::Test {
   TempDir root;
   std::string full = root.file("full"), empty = root.file("empty"), noEnglish = root.file("noEnglish"),
               langIsFolder = root.file("langIsFolder"), missing = root.file("missing");
@@ -54,7 +54,7 @@ struct Folders : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Folders, TheFirstFolderHoldingTheAssetsIsChosenAndEveryFolderLookedInIsKept) {
+TEST_F(AssetsFolders, TheFirstFolderHoldingTheAssetsIsChosenAndEveryFolderLookedInIsKept) {
   struct Case {
     std::vector<std::string> folders;
     std::string chosen;  // empty: none holds them
@@ -75,7 +75,7 @@ TEST_F(Folders, TheFirstFolderHoldingTheAssetsIsChosenAndEveryFolderLookedInIsKe
   }
 }
 
-TEST_F(Folders, TheErrorNamesEveryFolderTried) {
+TEST_F(AssetsFolders, TheErrorNamesEveryFolderTried) {
   const std::string text = platform::assetsMissing(platform::findAssets({empty, missing}));
   EXPECT_NE(text.find(empty + ", " + missing), std::string::npos) << text;
   EXPECT_NE(text.find("VN_ASSETS"), std::string::npos) << text;
@@ -98,7 +98,7 @@ TEST(AssetsCandidates, BesideTheProgramThenTheEnvironmentThenTheBuildTree) {
   EXPECT_EQ(c[1], buildTree);
 }
 
-TEST_F(Folders, AssetsDirTakesTheEnvironmentOnlyWhenItHoldsTheAssets) {
+TEST_F(AssetsFolders, AssetsDirTakesTheEnvironmentOnlyWhenItHoldsTheAssets) {
   // a test program has no installed folder beside it
   {
     AssetsEnv env(full);
