@@ -27,6 +27,7 @@ void nen(platform::ui::Scene& s) {
 // the last one's.
 void dungTienLen(platform::ui::Scene& s, const std::shared_ptr<table::ThongKeThang>& thongKe) {
   nen(s);
+  tlmn::dangKyHinhBai();  // the table may be the first scene (a screenshot, a test)
   auto ban = std::make_unique<tlmn::BanChoiTlmn>(s.engine());
   ban->thongKe = thongKe;
   auto view = std::make_unique<tlmn::BanTlmnView>(*ban, s.root(), s.tweens());

@@ -209,8 +209,9 @@ std::string PhongChoi::diaChiGopY(const std::string& mail, const std::string& te
     heDieuHanh = " Android v";
   else if (nenTang == "iPhone" || nenTang == "IOS")
     heDieuHanh = " IOS v";
-  const std::string tieuDe = "Góp ý game vncards " + tenGame + " " + heDieuHanh + phienBan;
-  const std::string noiDung = "(Bạn mô tả lỗi rõ ràng, có ảnh chụp màn hình.)";
+  // the mail is written in the player's language
+  const std::string tieuDe = platform::ui::Label::lookup("GopY_TieuDe", {tenGame + " " + heDieuHanh + phienBan});
+  const std::string noiDung = platform::ui::Label::lookup("GopY_NoiDung", {});
   return "mailto:" + mail + "?subject=" + MyEscapeURL(tieuDe) + "&body=" + MyEscapeURL(noiDung);
 }
 

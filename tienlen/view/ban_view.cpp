@@ -7,6 +7,7 @@
 #include "shell/hang_so.h"
 #include "shell/sanh/setting.h"
 #include "shell/text_tien.h"
+#include "table/ten_ghe.h"
 #include "tienlen/view/art_bai.h"
 
 namespace tlmn {
@@ -329,7 +330,7 @@ void BanTlmnView::hienTienBay(int id, std::int64_t soTien) {
 void BanTlmnView::toast(const SuKienTlmn& e) {
   switch (e.kieu) {
     case TB_THOI:
-      hienThongBao(std::string(TEN_GHE[e.ghe]) + " " + ui::Label::lookup("BanCHoi_thoi", {}), 2.0);
+      hienThongBao(table::cauVeGhe(e.ghe, "BanCHoi_thoi", "BanCHoi_thoi_Ban"), 2.0);
       break;
     case TB_KHONG_DU_TIEN:
       hienThongBao(ui::Label::lookup("ThongBao_KhongDuTien", {shell::HamVeString::sTien(e.soTien, true),

@@ -4,6 +4,7 @@
 
 #include "platform/ui/art.h"
 #include "shell/ham_ve_string.h"
+#include "table/ten_ghe.h"
 #include "tienlen/view/art_bai.h"
 
 namespace tlmn {
@@ -20,6 +21,10 @@ void GheView::tao(ui::Node& parent, int id, const std::string& ten, int avataSo,
   goCong = &goc->add<ui::Sprite>("goCong", "cong");
   goCong->active = false;
   goCong->depth = 120;
+  auto& chuCong = goCong->add<ui::Label>("chuCong", std::string(), 22);
+  chuCong.setKey("Phong_Cong");
+  chuCong.bold = true;
+  chuCong.color = ui::rgb(0xc62828);
   ketQua = &goc->add<ui::Node>("ketQua");
   ketQua->depth = 130;
   if (id != 0) {
@@ -70,10 +75,11 @@ void GheView::tao(ui::Node& parent, int id, const std::string& ten, int avataSo,
   hinh.size = {78, 78};
   hinh.position = av;
   hinh.depth = 2;
-  // the computer seats keep the table's own names ("May 1".."May 3") in
-  // their labels and in the table's messages alike
+  // the label shows the seat's name in the player's language; the table's own
+  // name (ten) stays the label's text until the first lookup
   auto& chuTen = goc->add<ui::Label>("ten", ten, 20);
-  if (id == 0) chuTen.setKey("ThongTin_Ten");
+  const table::KhoaTen khoa = table::khoaTenGhe(id);
+  chuTen.setKey(khoa.key, khoa.args);
   chuTen.position = viTriTen;
   chuTen.align = canh;
   chuTen.bold = true;
