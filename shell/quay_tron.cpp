@@ -49,7 +49,7 @@ void QuayTron::dangKyHinh() {
       c.fillPolygon({{r, r},
                      {r + r * std::cos(g - w), r + r * std::sin(g - w)},
                      {r + r * std::cos(g + w), r + r * std::sin(g + w)}},
-                    ui::rgb(0xffe29a, 70));
+                    ui::rgb(0xffd86b, 110));
     }
     c.radialGlow(r, r, r * 0.35f, ui::rgb(0xfff6d0, 200));
   });

@@ -121,7 +121,11 @@ TEST(FreeChip, NutCuaSanhMoBangVaAnBanner) {
   ASSERT_TRUE(s.moBang());
   EXPECT_FALSE(ads.bannerWanted());
   EXPECT_EQ(ads.reward.size(), 1u);  // listening while shown
+  ui::Node& tia = *s.root().find("FreeChip/noiDung/tia");
+  s.engine->scheduler().runUntil(s.engine->scheduler().now() + 2);
+  EXPECT_GT(tia.rotation, 10.0f);  // the light turns while the panel is up
   EXPECT_TRUE(s.bam("FreeChip/noiDung/btDong"));
+  EXPECT_EQ(tia.rotation, 0.0f);
   EXPECT_FALSE(s.bang().active);
   EXPECT_TRUE(ads.bannerWanted());
   EXPECT_EQ(ads.reward.size(), 0u);
