@@ -123,7 +123,7 @@ TEST_F(Remote, AnAddressGoesThroughTheDownloaderAndCompletesOnItsPoll) {
 TEST_F(Remote, AHostileFileIsRefusedOffTheMainThreadAndTheValuesHeldStay) {
   rs.load(R"({"config_game_rate_min": 3})");
   const std::size_t limit = RemoteSettings::maxFileBytes();
-  ASSERT_EQ(limit, platform::WebLimits{}.maxBytes);
+  ASSERT_EQ(limit, 256u * 1024);  // far more than a flat object of settings needs
   auto sized = [&](const std::string& name, std::size_t bytes) {
     const std::string p = dir.file(name);
     std::ofstream(p).close();
@@ -132,7 +132,7 @@ TEST_F(Remote, AHostileFileIsRefusedOffTheMainThreadAndTheValuesHeldStay) {
   };
   const std::string pipe = dir.file("pipe");
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  std::string deep = R"({"a":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  std::string deep = R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
   struct Case {
     std::string what, source, error;
   };
