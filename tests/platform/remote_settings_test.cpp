@@ -183,3 +183,28 @@ TEST(RemoteEngine, TheFrameLoopDeliversAFileRead) {
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(e->remote().getInt("config_game_moc_doi", 6), 9);
 }
+
+// The last document taken is kept in the store and taken by the next service
+// on it; a kept text that is not a JSON object is ignored; a failed read keeps it.
+TEST(RemoteKept, TheLastDocumentTakenIsKeptAndTakenByTheNextRun) {
+  platform::MemoryStore store;
+  {
+    RemoteSettings first;
+    first.keepIn(&store);
+    EXPECT_FALSE(store.hasKey(RemoteSettings::kStoreKey));
+    first.load(R"({"config_game_chiaBai": 3})");
+    first.load("not json");  // not taken, so not kept
+  }
+  RemoteSettings next;
+  EXPECT_EQ(next.getInt("config_game_chiaBai", 22), 22);
+  next.keepIn(&store);
+  EXPECT_EQ(next.getInt("config_game_chiaBai", 22), 3);
+  for (const char* bad : {"[1]", "{broken", ""}) {
+    store.setString(RemoteSettings::kStoreKey, bad);
+    platform::log::Capture cap;
+    RemoteSettings other;
+    other.keepIn(&store);
+    EXPECT_EQ(other.getInt("config_game_chiaBai", 22), 22) << bad;
+    EXPECT_TRUE(cap.contains("kept settings are not a JSON object")) << bad;
+  }
+}

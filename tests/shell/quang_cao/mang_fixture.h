@@ -68,11 +68,11 @@ struct Mang : ::testing::Test {
   }
   // Frames of 1/60 s until xong() holds, or nothing is scheduled or on its way
   // any more; while a download is out the test waits for its answer (at most
-  // 5 ms a frame), so the frames go on as the game's would. Returns the frames run.
+  // 2 ms a frame), so the frames go on as the game's would. Returns the frames run.
   int chay(const std::function<bool()>& xong, int toiDa = 5000) {
     int n = 0;
     for (; n < toiDa && !xong(); ++n) {
-      if (e->web().pending() > 0) e->web().waitForResult(5);
+      if (e->web().pending() > 0) e->web().waitForResult(2);
       e->frame(1.0 / 60);
     }
     return n;
