@@ -57,12 +57,18 @@ KetThucVanTlmn::KetThucVanTlmn(platform::Engine& e, ui::Node& parent, std::array
   kieuNut(*nutGopY, "nut-gop-y", "Phong_GopY", {176, 52}, 20);
   nutGopY->position = {48, -127};
   nutGopY->active = false;
+  // the promotion area above the panel, in the table's middle (cleared by the second stage),
+  // between the side seats' open cards
   quanCao = &goc->add<ui::Node>("quanCao");
+  quanCao->position = {0, 150};
   mo = &quanCao->add<ui::Sprite>("mo", "nen-mo");
+  mo->size = {300, 172};
+  mo->position = {0, -14};
+  mo->depth = -1;
   quancao1 = &quanCao->add<shell::loadAndCacheImage>("quancao1", e, tweens);
-  quancao1->position = {-150, 0};
+  quancao1->position = {-72, 0};
   quancao2 = &quanCao->add<shell::loadAndCacheImage>("quancao2", e, tweens);
-  quancao2->position = {150, 0};
+  quancao2->position = {72, 0};
   quanCao->active = false;
 }
 
