@@ -21,7 +21,7 @@ struct PictureHeader {
 
 class ImageDecoder {
  public:
-  static constexpr int kMaxSide = 2048;  // pixels, each way
+  static constexpr int kMaxSide = 1024;  // pixels, each way (a tile is drawn at most 220 wide)
 
   virtual ~ImageDecoder() = default;
   // The picture at scale 1 (one unit a pixel), or nothing with the reason in error.

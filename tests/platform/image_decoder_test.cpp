@@ -73,8 +73,8 @@ TEST(ImageDecoder, SdlDecodesPngAndJpegAndRefusesTheRestBeforeDecoding) {
   };
   const Bad bad[] = {
       {"not a picture", "{\"a\": 1}", "not a PNG or JPEG"},
-      {"claims to be huge", pngHeader(60000, 60000), "outside 1..2048"},
-      {"claims no pixels", pngHeader(0, 10), "outside 1..2048"},
+      {"claims to be huge", pngHeader(60000, 60000), "outside 1..1024"},
+      {"claims no pixels", pngHeader(0, 10), "outside 1..1024"},
       {"a header and nothing else", pngHeader(16, 16), "does not decode"},
   };
   for (const Bad& b : bad) {
