@@ -66,7 +66,7 @@ TEST_F(CaiDatTuXa, FetchedFromTheDeploymentAddressAppliedAndKeptForARunWithNoNet
 // game's calls keep their time.
 TEST_F(CaiDatTuXa, EveryBrokenServerLeavesTheValuesHeld) {
   vn_test::HttpReply cham{200, kTaiLieu};
-  cham.delayMs = 1500;
+  cham.delayMs = 2500;
   vn_test::HttpReply imLang;
   imLang.silent = true;
   vn_test::HttpReply nhoGiot{200, kTaiLieu};

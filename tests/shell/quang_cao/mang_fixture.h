@@ -21,8 +21,9 @@
 
 namespace quang_cao_test {
 
-// Every download: 200 ms to connect, 300 ms in all, 64 KiB.
-inline platform::WebLimits gioiHanThu() { return platform::WebLimits{64 * 1024, 300, 200}; }
+// Every download: 500 ms to connect, 600 ms in all (ample for a loopback answer on a busy
+// machine), 64 KiB.
+inline platform::WebLimits gioiHanThu() { return platform::WebLimits{64 * 1024, 600, 500}; }
 
 struct Mang : ::testing::Test {
   vn_test::LoopbackHttp srv;

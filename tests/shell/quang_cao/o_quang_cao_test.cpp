@@ -137,7 +137,7 @@ TEST_F(OQuangCao, AddressesThatAreNotHttpAreNeitherLoadedNorOpened) {
 // the game's calls ran on time in every frame while the downloads hung.
 TEST_F(OQuangCao, EveryBrokenServerEndsWithNoPictureAndTheGameRunning) {
   vn_test::HttpReply cham{200, anhDo};
-  cham.delayMs = 1500;  // answers long after the time limit
+  cham.delayMs = 2500;  // answers long after the time limit
   vn_test::HttpReply imLang;
   imLang.silent = true;
   vn_test::HttpReply nhoGiot{200, std::string(200, 'x')};
