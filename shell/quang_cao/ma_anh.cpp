@@ -12,17 +12,25 @@ namespace {
 char32_t maTiepTheo(std::string_view s, std::size_t& i) {
   const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned c = b(i);
-  int them = 0;
-  char32_t cp = 0, nhoNhat = 0;
   if (c < 0x80) {
     ++i;
     return c;
-  } else if ((c & 0xe0) == 0xc0) {
-    them = 1, cp = c & 0x1f, nhoNhat = 0x80;
+  }
+  // the lead byte: how many continuation bytes follow, its bits, the least code point of that length
+  int them;
+  char32_t cp, nhoNhat;
+  if ((c & 0xe0) == 0xc0) {
+    them = 1;
+    cp = c & 0x1f;
+    nhoNhat = 0x80;
   } else if ((c & 0xf0) == 0xe0) {
-    them = 2, cp = c & 0x0f, nhoNhat = 0x800;
+    them = 2;
+    cp = c & 0x0f;
+    nhoNhat = 0x800;
   } else if ((c & 0xf8) == 0xf0) {
-    them = 3, cp = c & 0x07, nhoNhat = 0x10000;
+    them = 3;
+    cp = c & 0x07;
+    nhoNhat = 0x10000;
   } else {
     ++i;
     return 0xfffd;
