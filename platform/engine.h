@@ -22,6 +22,7 @@
 #include "platform/services/app_bridge.h"
 #include "platform/services/audio.h"
 #include "platform/services/calendar.h"
+#include "platform/services/image_decoder.h"
 #include "platform/services/remote_settings.h"
 #include "platform/services/social.h"
 #include "platform/services/system_info.h"
@@ -39,6 +40,7 @@ struct EngineParts {
   std::unique_ptr<Vibration> vibration;
   std::unique_ptr<UrlOpener> urls;
   std::unique_ptr<WebDownloader> web;
+  std::unique_ptr<ImageDecoder> images;
   std::unique_ptr<Ads> ads;
   std::unique_ptr<SocialNetwork> social;
   std::unique_ptr<AppBridge> apps;
@@ -62,6 +64,9 @@ class Engine {
   Vibration& vibration() { return *vibration_; }
   UrlOpener& urls() { return *urls_; }
   WebDownloader& web() { return *web_; }
+  ImageDecoder& images() { return *images_; }
+  // Remote settings: the last document taken is kept in the store, and taken
+  // again when the next engine on that store starts (offline runs keep them).
   RemoteSettings& remote() { return remote_; }
   Ads& ads() { return *ads_; }
   SocialNetwork& social() { return *social_; }
@@ -79,6 +84,7 @@ class Engine {
   void frame(double realDt);
 
   void setAudio(std::unique_ptr<Audio> audio);  // keeps the volume
+  void setImageDecoder(std::unique_ptr<ImageDecoder> images);  // the window backend's
 
  private:
   std::unique_ptr<Store> store_;
@@ -86,6 +92,7 @@ class Engine {
   std::unique_ptr<Vibration> vibration_;
   std::unique_ptr<UrlOpener> urls_;
   std::unique_ptr<WebDownloader> web_;
+  std::unique_ptr<ImageDecoder> images_;
   std::unique_ptr<Ads> ads_;
   std::unique_ptr<SocialNetwork> social_;
   std::unique_ptr<AppBridge> apps_;

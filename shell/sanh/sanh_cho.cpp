@@ -163,10 +163,10 @@ void SanhCho::start() {
   if (thongBao && e.store().savingFailed()) thongBao->hienThongBaoKey("ThongBao_KhongLuuDuoc", 6);
   // remote values: refreshed now and after every fetch while the lobby is up
   config_ = std::make_unique<RemoteConfig>(e.remote());
-  static bool daLay = false;
-  if (!daLay && !e.remote().source().empty()) {
+  static bool daLay = false;  // fetched once a run
+  if (!daLay) {
     daLay = true;
-    e.remote().fetch();
+    RemoteConfig::layCaiDat(e.remote());
   }
   // 5: advertising (offline here: initialisation reports that nothing is there)
   e.ads().init(CaiDatTrienKhai::hienTai().adsAppKey);

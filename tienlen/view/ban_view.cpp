@@ -99,7 +99,7 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
   nenThongBao_->size = {420, 60};
   nenThongBao_->depth = -1;
 
-  ktVan = std::make_unique<KetThucVanTlmn>(engine_, *goc, ghe);
+  ktVan = std::make_unique<KetThucVanTlmn>(engine_, *goc, ghe, tweens_);
   ktVan->nutVanMoi->onClick = [this] {
     if (khiVanMoi) khiVanMoi();
   };
