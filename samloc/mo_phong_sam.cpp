@@ -27,6 +27,7 @@ std::string MoPhongSam::choiMotVan(std::uint64_t seed) {
   tien[0] = static_cast<std::int64_t>(r.range(0, 168)) * cuoc;
   for (int id = 1; id < 4; ++id) tien[id] = static_cast<std::int64_t>(r.range(1, 168)) * cuoc;
   tl.tien = tien;
+  tl.congBang = congBang;
   b.thietLap = std::move(tl);
   b.vanMoi();
 

@@ -45,6 +45,7 @@ class MoPhongSam : public table::MoPhong {
   std::array<SoLieuGheSam, 4> ghe{};
   std::array<std::int64_t, 6> theoKieu{};  // games by how they ended (KieuKetThuc, 5 an instant win)
   double thoiGianAo = 0;
+  bool congBang = false;  // fair play: no preset deal, no exchange
   std::uint64_t seedDau = 0;
 
   BanChoiSam& ban() { return *ban_; }
