@@ -41,6 +41,7 @@ PhongChoi::PhongChoi(std::unique_ptr<table::BanChoi> ban, std::unique_ptr<table:
   manHinh_->khiVanMoi = [this] { onClickVanMoi(); };
   manHinh_->khiXemVideo = [this] { onXemVideo(); };
   manHinh_->khiGopY = [this] { onClickBaoLoi(); };
+  manHinh_->khiDanhGia = [this] { onClick5Sao(); };
 }
 
 PhongChoi::~PhongChoi() = default;
