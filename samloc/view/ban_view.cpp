@@ -91,11 +91,11 @@ BanSamView::BanSamView(BanChoiSam& b, ui::Node& parent, ui::Tweens& tweens)
   btBo = &nut(*goc, "btBo", "nut_xanh", "Phong_Bo", {180, 66}, 28);
   btBo->position = {168, -88};
   btBo->onClick = bam(&DieuKhienSam::bamBo);
-  btBaoSam = &nut(*goc, "btBaoSam", "nut_vang", "Phong_BaoSam", {200, 66}, 26);
-  btBaoSam->position = {-120, -88};
+  btBaoSam = &nut(*goc, "btBaoSam", "nut_vang", "Phong_BaoSam", {240, 66}, 24);
+  btBaoSam->position = {-140, -88};
   btBaoSam->onClick = bam(&DieuKhienSam::bamBaoSam);
-  btHuySam = &nut(*goc, "btHuySam", "nut_xanh", "Phong_HuySam", {200, 66}, 26);
-  btHuySam->position = {120, -88};
+  btHuySam = &nut(*goc, "btHuySam", "nut_xanh", "Phong_HuySam", {240, 66}, 24);
+  btHuySam->position = {140, -88};
   btHuySam->onClick = bam(&DieuKhienSam::bamHuySam);
   hoiBaoSam = &goc->add<ui::Label>("hoiBaoSam", "", 26);
   hoiBaoSam->setKey("Sam_HoiBaoSam");
