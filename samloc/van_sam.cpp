@@ -141,8 +141,7 @@ bool VanSam::apDung(const NuocDiSam& n, std::vector<SuKienSam>& out) {
     nguoiTrat = id;
   }
   baiVuaDanh = n.bai;
-  Cards::HamVeMang::xoaBC(g.lBaiTrenTay, baiVuaDanh);
-  g.xepLai();  // regrouped at once
+  g.boBai(baiVuaDanh);  // regrouped at once (nobody may read a stale grouping)
   nguoiDanhTruoc = id;
   trangThaiVuaDanh = tt;
   for (const BC& c : baiVuaDanh)
@@ -151,10 +150,9 @@ bool VanSam::apDung(const NuocDiSam& n, std::vector<SuKienSam>& out) {
       ++demDanh[c.so - 1][c.chat];
     }
   g.isBoLuot = false;
-  SuKienSam e{SuKienSam::DANH, id};
-  e.bai = baiVuaDanh;
-  e.tt = tt;
-  out.push_back(std::move(e));
+  out.emplace_back(SuKienSam::DANH, id);
+  out.back().bai = baiVuaDanh;  // (the events' room is kept from play to play)
+  out.back().tt = tt;
   if (g.soBai() == 1) out.push_back({SuKienSam::BAO_MOT_CAY, id});
   const KieuKetThuc k = LuatBanSam::ketThuc(id, baiVuaDanh, g.lBaiTrenTay.size(), chBaoSam);
   if (k != KieuKetThuc::KHONG) ketThuc(k, id, out);

@@ -102,3 +102,48 @@ TEST(TinhChatSam, PlayIsEnabledExactlyForAPlayableSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string viet(const SamLoc::Cards::BaiTay& bt) {
+  std::string s;
+  for (const auto* ca : {&bt.tuQuy, &bt.sanhDay, &bt.boBa, &bt.boDoi}) {
+    for (const auto& bo : ca->boBai) s += sam_test::T(bo) + " ";
+    s += "| ";
+  }
+  return s + sam_test::T(bt.quanLe) + " | " + sam_test::T(bt.quanHai);
+}
+
+// Taking a whole combination (or singles, or 2s) out leaves the grouping the
+// table would get by grouping the rest again; any other play regroups.
+TEST(TinhChatSam, APlayedCombinationLeavesTheRestGroupedAsARegroupWould) {
+  platform::Random r(99);
+  int nguyen = 0;
+  for (int lan = 0; lan < 4000; ++lan) {
+    Cards::BoBai bo(9000 + static_cast<std::uint64_t>(lan));
+    bo.traoBai();
+    TuDong::TayBai a;
+    a.lBaiTrenTay = bo.lBai(r.range(1, 11));
+    a.xepLai();
+    // a play: one of the grouping's combinations, a single, some 2s, or any cards
+    std::vector<DanhSachBC> lua;
+    for (const auto* ca : {&a.baiTrenTay.tuQuy, &a.baiTrenTay.sanhDay, &a.baiTrenTay.boBa, &a.baiTrenTay.boDoi})
+      for (const auto& b : ca->boBai) lua.push_back(b);
+    for (const BC& c : a.baiTrenTay.quanLe) lua.push_back({c});
+    if (!a.baiTrenTay.quanHai.empty()) lua.push_back({a.baiTrenTay.quanHai.front()});
+    lua.push_back({a.lBaiTrenTay.back(), a.lBaiTrenTay.front()});
+    DanhSachBC choi = lua[static_cast<std::size_t>(r.range(0, static_cast<int>(lua.size())))];
+    if (choi.size() == 2 && choi[0] == choi[1]) choi.pop_back();
+    TuDong::TayBai b = a;
+    a.boBai(choi);
+    Cards::HamVeMang::xoaBC(b.lBaiTrenTay, choi);
+    b.xepLai();
+    ASSERT_EQ(sam_test::T(a.lBaiTrenTay), sam_test::T(b.lBaiTrenTay));
+    ASSERT_EQ(viet(a.baiTrenTay), viet(b.baiTrenTay)) << "hand " << sam_test::T(a.lBaiTrenTay) << " after "
+                                                      << sam_test::T(choi);
+    nguyen += choi.size() > 1;
+  }
+  EXPECT_GT(nguyen, 1000);
+}
+
+}  // namespace
