@@ -163,3 +163,25 @@ TEST_F(BanSam, TheLowPurseCheckLowersTheBetAfterAnEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace sam_test;
+
+// The declarer plays a straight of nine and keeps a lone 2: the lead goes on
+// to seat 1, whose first play fails the Sâm, paid once.
+TEST_F(BanSam, ADeclarerLeftWithALoneTwoHandsOnTheLeadAndLosesTheSam) {
+  datBai("3b,4b,5b,6b,7b,8b,9b,Tb,Jb,2c", "3c,3r,5c,5r,7c,9c,Jc,Kt,At,Kb", "3t,4t,6c,6r,8c,Tc,Qc,Ac,Ar,Kc",
+         "4c,4r,6t,8r,8t,Tr,Qr,Jr,Ab,2r", 2);
+  batDau();
+  baoSam();
+  danh("3b,4b,5b,6b,7b,8b,9b,Tb,Jb");
+  denHetVan();
+  EXPECT_EQ(ban->ketQua.kieu, static_cast<int>(SamLoc::KieuKetThuc::SAM_THAT_BAI));
+  EXPECT_EQ(ban->van.nguoiChan, 1);
+  EXPECT_EQ(ban->van.listHetBai.size(), 4u);
+  EXPECT_EQ(khoan(SamLoc::TIEN_KET_THUC), (std::vector<std::string>{"0>1:6000"}));
+  EXPECT_EQ(tien(0), 94000);
+}
+
+}  // namespace
