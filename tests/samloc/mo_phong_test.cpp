@@ -3,6 +3,9 @@
 // its seed alone.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/log.h"
 #include "samloc/mo_phong_sam.h"
 
 namespace {
@@ -34,11 +37,27 @@ TEST(MoPhongSam, AGameReplaysFromItsSeed) {
   EXPECT_EQ(a.ban().thoiGianVan(), b.ban().thoiGianVan());
 }
 
-TEST(MoPhongSam, FairPlayDealsNoPresetHand) {
+// The exchanges among computer seats, counted by their log lines.
+int soLanDoi(bool congBang) {
+  int n = 0;
+  const int sink = platform::log::addSink([&n](platform::log::Level, std::string_view text) {
+    if (text.find("đổi bài") != std::string_view::npos) ++n;
+  });
+  platform::log::setEcho(false);
   SamLoc::MoPhongSam mp(1000000);
-  mp.congBang = true;
-  for (std::uint64_t s = 1; s <= 200; ++s) ASSERT_EQ(mp.choiMotVan(s), "") << "seed " << s;
-  for (int id = 1; id < 4; ++id) EXPECT_EQ(mp.ghe[id].baoSam, 0) << id;
+  mp.congBang = congBang;
+  for (std::uint64_t s = 1; s <= 200; ++s) EXPECT_EQ(mp.choiMotVan(s), "") << "seed " << s;
+  if (congBang) {
+    for (int id = 1; id < 4; ++id) EXPECT_EQ(mp.ghe[id].baoSam, 0) << "no preset deal, so no declaring seat " << id;
+  }
+  platform::log::setEcho(true);
+  platform::log::removeSink(sink);
+  return n;
+}
+
+TEST(MoPhongSam, FairPlayDealsNoPresetHandAndMakesNoExchange) {
+  EXPECT_GT(soLanDoi(false), 0) << "at the highest bet the computer seats exchange";
+  EXPECT_EQ(soLanDoi(true), 0);
 }
 
 }  // namespace
