@@ -75,7 +75,8 @@ class DieuKhienSam {
   // A tap on a card of the hand: selects it (with what the completion adds),
   // or puts a selected card back. False for a card not in the hand.
   bool cham(const BC& c);
-  void huyChon();    // nothing selected
+  // Taps every selected card off (there is no clear button at a Sâm table).
+  void boChonTat();
   bool bamDanh();    // Play: the selection, when the rules take it (else the 2 s toast)
   bool bamBo();      // Pass
   bool bamBaoSam();  // Declare Sâm (once, while the prompt shows)
@@ -111,7 +112,6 @@ struct KetQuaSam {
   int kieu = -1;                 // a KieuKetThuc, or KET_THUC_THANG_TRANG
   std::array<int, 4> list{};     // the panel's order of seats (listHetBai)
   Cards::KetQuaTien tien;        // amounts in list order
-  bool coBai() const { return kieu >= 0; }
 };
 
 class BanChoiSam : public table::KhungBan {
@@ -156,7 +156,6 @@ class BanChoiSam : public table::KhungBan {
     for (NguoiXemSam* x : nguoiXem) x->xem(e);
   }
   std::function<void(const std::string&, double)> khiThongBao;  // the toast view
-  bool congBang() const { return congBang_; }
 
  private:
   platform::Routine choiVan() override;

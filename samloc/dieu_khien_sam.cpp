@@ -45,9 +45,14 @@ bool DieuKhienSam::cham(const BC& c) {
   return true;
 }
 
-void DieuKhienSam::huyChon() {
-  chon.clear();
-  capNhat();
+void DieuKhienSam::boChonTat() {
+  while (!chon.empty()) {
+    const BC c = chon.back();
+    if (!cham(c)) {  // the game is over: nothing to tap any more
+      chon.clear();
+      capNhat();
+    }
+  }
 }
 
 void DieuKhienSam::capNhat() {

@@ -61,7 +61,7 @@ bool NguoiChoiTuDongSam::choi(BanChoiSam& b) {
     return dk.bamBo();
   }
   // Tap the wanted cards in their order; the completion may add the rest.
-  dk.huyChon();
+  dk.boChonTat();
   for (const BC& c : muon)
     if (!co(dk.chon, c)) dk.cham(c);
   if (!cungBo(dk.chon, muon)) ++soLanLech;  // the completion made another selection
@@ -74,7 +74,7 @@ bool NguoiChoiTuDongSam::choi(BanChoiSam& b) {
     return dk.bamBo();
   }
   // Leading with a selection that will not play: start over from the lowest card.
-  dk.huyChon();
+  dk.boChonTat();
   if (!v.ghe[0].lBaiTrenTay.empty()) dk.cham(v.ghe[0].lBaiTrenTay.front());
   if (dk.danhDuoc) {
     ++soLanDanh;

@@ -123,11 +123,11 @@ struct BanSam : ::testing::Test {
     while (!ban->ketThuc() && lich().now() < het) lich().advanceToNext(0.1);
     ASSERT_TRUE(ban->ketThuc()) << "the game never ended";
   }
-  // Taps these cards in order (after clearing) and presses play; the
+  // Taps these cards in order (after tapping the selection off) and presses play; the
   // selection must then be exactly these cards in this order.
   void danh(const std::string& cards) {
     ASSERT_TRUE(denLuotNguoi()) << "waiting to play " << cards;
-    dk().huyChon();
+    dk().boChonTat();
     const SamLoc::DanhSachBC muon = B(cards);
     for (const SamLoc::BC& c : muon) {
       if (std::find(dk().chon.begin(), dk().chon.end(), c) != dk().chon.end()) continue;
