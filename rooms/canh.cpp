@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "rooms/phong_choi.h"
+#include "samloc/ban_choi_sam.h"
+#include "samloc/view/ban_view.h"
 #include "shell/freechip/free_chip.h"
 #include "shell/hang_so.h"
 #include "shell/sanh/hinh_phong.h"
@@ -34,6 +36,14 @@ void dungTienLen(platform::ui::Scene& s, const std::shared_ptr<table::ThongKeTha
   s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "tlmn");
 }
 
+// The Sâm lốc table.
+void dungSamLoc(platform::ui::Scene& s) {
+  nen(s);
+  auto ban = std::make_unique<SamLoc::BanChoiSam>(s.engine());
+  auto view = std::make_unique<SamLoc::View::BanSamView>(*ban, s.root(), s.tweens());
+  s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "samloc");
+}
+
 }  // namespace
 
 void dangKyCanh(platform::ui::SceneManager& scenes) {
@@ -46,6 +56,7 @@ void dangKyCanh(platform::ui::SceneManager& scenes) {
   });
   scenes.add(shell::HangSo::SCENE_TIEN_LEN,
              [thongKe = std::make_shared<table::ThongKeThang>()](platform::ui::Scene& s) { dungTienLen(s, thongKe); });
+  scenes.add(shell::HangSo::SCENE_SAM_LOC, dungSamLoc);
 }
 
 bool batTuDong(platform::ui::Scene& scene) {

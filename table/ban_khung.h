@@ -32,6 +32,8 @@ class BanChoi {
   virtual std::int64_t tienNguoiChoi() const = 0;
   virtual void datTienNguoiChoi(std::int64_t tien) = 0;  // the exit charge, a reward
   virtual std::int64_t tienThangCuoi() const = 0;  // the person's last winnings (the video pays them again)
+  // What leaving a game that has not ended costs the person.
+  virtual std::int64_t tienPhatThoat() const { return 4 * tienCuocBan(); }
   virtual void thongBao(const std::string& text, double giay) = 0;  // the table's toast
   // The automatic player takes the person's seat, through the same taps and
   // buttons (the screenshot verb's demonstration games).

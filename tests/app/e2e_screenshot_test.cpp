@@ -40,6 +40,9 @@ TEST(E2eScreenshot, ChonCuocGiuaVanVaKetThucVan) {
       {{"--scene", "SanhCho", "--do", "press:btHangNgay"}, 2},
       {{"--scene", "TienLenMienNam", "--do", "wait:3", "--do", "tap:Bai7b"}, 0},
       {{"--scene", "TienLenMienNam", "--do", "auto", "--do", "wait:400"}, 0},
+      {{"--scene", "SamLoc", "--do", "press:btBaoSam"}, 0},  // the declare prompt answered
+      {{"--scene", "SamLoc", "--do", "press:btHuySam", "--do", "wait:12"}, 0},
+      {{"--scene", "SamLoc", "--do", "auto", "--do", "wait:400"}, 0},
       {{"--scene", "SanhCho", "--do", "press:khongCoNut"}, 2},
       {{"--scene", "SanhCho", "--do", "auto"}, 2},  // no table in the lobby
       {{"--scene", "SanhCho", "--do", "wait:nhieu"}, 2},
