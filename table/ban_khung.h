@@ -5,6 +5,7 @@
 // flag is polled per frame. A new game stops the old routine and everything it
 // started. The room holds a table through the narrow interface BanChoi.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ class KhungBan : public BanChoi {
 
   bool isKetThucVan = false;
   bool isPause = false;
+  // Called as every game begins, the table's first included (the gift box
+  // counts games through it).
+  std::function<void()> khiVanMoi;
   // Virtual seconds since the current game began (until its end, once ended).
   double thoiGianVan() const { return (isKetThucVan ? ketThucLuc_ : lich.now()) - batDauLuc_; }
   // The game routine is running.

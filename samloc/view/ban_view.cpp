@@ -7,6 +7,7 @@
 #include "shell/hang_so.h"
 #include "shell/sanh/setting.h"
 #include "shell/text_tien.h"
+#include "table/ten_ghe.h"
 
 namespace SamLoc::View {
 
@@ -132,6 +133,10 @@ BanSamView::BanSamView(BanChoiSam& b, ui::Node& parent, ui::Tweens& tweens)
     dsDanh->xoaHetBai();
   };
 
+  qua = std::make_unique<table::Qua>(table::LoaiQua::SAM_LOC, ban, engine_);
+  qua->taoNut(*goc, {-560, 202}, tweens_);
+  ban.khiVanMoi = [this] { qua->themVan(); };
+
   ban.nguoiXem.push_back(this);
   ban.dieuKhien.khiDoi = [this] { capNhatNut(); };
   ban.khiThongBao = [this](const std::string& text, double giay) { hienThongBao(text, giay); };
@@ -143,6 +148,7 @@ BanSamView::~BanSamView() {
   xem.erase(std::remove(xem.begin(), xem.end(), this), xem.end());
   ban.dieuKhien.khiDoi = nullptr;
   ban.khiThongBao = nullptr;
+  ban.khiVanMoi = nullptr;
   platform::Scheduler& s = engine_.scheduler();
   s.removeOwner(&thongBaoChu_);
   s.removeOwner(&chiaChu_);
@@ -317,7 +323,7 @@ void BanSamView::hienTienBay(int id, std::int64_t soTien) {
 void BanSamView::toast(const SuKienSam& e) {
   switch (e.kieu) {
     case TB_THOI_HAI:
-      hienThongBao(std::string(TEN_GHE[e.ghe]) + " " + ui::Label::lookup("BanChoi_Thoi2", {}), 2.0);
+      hienThongBao(table::cauVeGhe(e.ghe, "BanChoi_Thoi2", "BanChoi_Thoi2_Ban"), 2.0);
       break;
     case TB_KHONG_DU_TIEN:
       // the bets as plain integers

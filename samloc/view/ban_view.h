@@ -22,6 +22,7 @@
 #include "table/danh_sach_bai.h"
 #include "table/ghe_view.h"
 #include "table/man_hinh.h"
+#include "table/qua.h"
 
 namespace SamLoc::View {
 
@@ -55,6 +56,7 @@ class BanSamView : public NguoiXemSam, public table::ManHinhBan {
   platform::ui::Label* hoiBaoSam = nullptr;
   platform::ui::Label* thongBaoLabel = nullptr;
   std::unique_ptr<KetThucVanSam> ktVan;
+  std::unique_ptr<table::Qua> qua;  // the gift box: a game counted at each new game
 
  private:
   void capNhatNut();

@@ -14,6 +14,8 @@
 #include "shell/ham_he_thong.h"
 #include "shell/hang_so.h"
 #include "table/qua.h"
+#include "samloc/ban_choi_sam.h"
+#include "samloc/view/ban_view.h"
 #include "tienlen/ban_choi_tlmn.h"
 #include "tienlen/view/ban_view.h"
 
@@ -60,3 +62,30 @@ TEST(QuaTienLen, DemMoiVanMoiVaTraChoNguoiChoi) {
 }
 
 }  // namespace
+
+// The Sâm table counts its games the same way (its own count and amounts).
+TEST(QuaTienLen, BanSamCungDemVanVaTraQua) {
+  table::Qua::iSoVan(table::LoaiQua::SAM_LOC) = 0;
+  auto engine = platform::makeHeadlessEngine(12);
+  engine->store().setInt(HangSo::KEY_TIEN_CUOC, 50);
+  ui::SceneManager canh(*engine);
+  rooms::dangKyCanh(canh);
+  canh.load(HangSo::SCENE_SAM_LOC);
+  canh.applyPending();
+  canh.frame(0.05);
+  auto& phong = *canh.current()->findBehaviour<rooms::PhongChoi>();
+  auto& ban = dynamic_cast<SamLoc::BanChoiSam&>(phong.ban());
+  table::Qua& qua = *dynamic_cast<SamLoc::View::BanSamView&>(phong.manHinh()).qua;
+  EXPECT_EQ(qua.labelQua->text, "1/10");
+  for (int i = 0; i < 9; ++i) {
+    ban.vanMoi();
+    canh.frame(0.05);
+  }
+  EXPECT_EQ(qua.labelQua->text, "10/10");
+  EXPECT_EQ(table::Qua::iSoVan(table::LoaiQua::TIEN_LEN), 0) << "each game has its own box";
+  const std::int64_t truoc = ban.tienNguoiChoi();
+  qua.rutNgauNhien = [](int, int) { return 999; };  // the last row: 10000
+  EXPECT_TRUE(ui::press(canh.current()->root(), "nutQUa"));
+  EXPECT_EQ(ban.tienNguoiChoi(), truoc + 10000);
+  EXPECT_EQ(shell::HamHeThong(engine->store()).tienNguoiChoi(), truoc + 10000);
+}
