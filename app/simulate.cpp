@@ -8,6 +8,7 @@
 
 #include "app/verbs.h"
 #include "table/mo_phong.h"
+#include "phom/mo_phong_phom.h"
 #include "tienlen/mo_phong_tlmn.h"
 
 namespace app {
@@ -16,6 +17,7 @@ namespace {
 // The games that have a table, by the name the command line takes.
 std::unique_ptr<table::MoPhong> moPhong(const std::string& game, std::int32_t bet) {
   if (game == "tienlen") return std::make_unique<tlmn::MoPhongTlmn>(bet);
+  if (game == "phom") return std::make_unique<Phom::MoPhongPhom>(bet);
   return nullptr;
 }
 }  // namespace
