@@ -40,8 +40,11 @@ NuocPhom MayPhom::chon(BanChoiPhom& ban, int g) {
   const GhePhom& x = v.ghe[g];
   switch (ban.buoc) {
     case BuocPhom::LAY: {
+      // (The computer's test is the stricter one: the table checks the eat
+      // again by the test of the person's Eat button.)
       const int roll = ban.random.range(0, 10);
-      if (v.coTheAn() && TinhAn::An(x.lBaiTrenTay, x.anTrenTay(), *v.baiCuaTren, true, ban.TienCuoc, roll))
+      const bool coBai = v.baiCuaTren && v.nguoiDanhTruoc >= 0 && !v.ghe[v.nguoiDanhTruoc].lBaiDanh.empty();
+      if (coBai && TinhAn::An(x.lBaiTrenTay, x.anTrenTay(), *v.baiCuaTren, true, ban.TienCuoc, roll))
         return NuocPhom::an();
       return NuocPhom::boc();
     }
@@ -244,9 +247,8 @@ platform::Routine BanChoiPhom::choiVan() {
       buoc = BuocPhom::LAY;
       if (!quyetDinh[g]->quyetDinhNgay(*this, g, n, giay)) co_await quyetDinh[g]->quyetDinh(*this, g, n);
       if (isPause) co_await choTiepTuc();
-      if (n.loai == NuocPhom::AN && van.coTheAn()) {
-        apDungAn(g);
-      } else {
+      const bool daAn = n.loai == NuocPhom::AN && apDungAn(g);
+      if (!daAn) {
         if (n.loai != NuocPhom::BOC) platform::log::error(std::string("phom: ") + TEN_GHE[g] + "'s eat is refused");
         if (!van.boc(suKien_)) {
           platform::log::error("phom: the pile is spent before the turn");
@@ -288,11 +290,15 @@ platform::Routine BanChoiPhom::choiVan() {
     // ù after the discard: what is left lies in melds.
     {
       const GhePhom& x = van.ghe[g];
-      DanhSach tay = x.lBaiTrenTay;
-      const DanhSach khong;
-      const BaiPhom b = SapXep::SapXepPhomCa(tay, tay.size() > 8 ? x.anTrenTay() : khong, false, true,
-                                             van.mangCacBaiDaDanh);
-      if ((b.phom.soPhom() > 0 || x.soBai() <= 7) && b.SoBaiPhom() >= x.soBai()) {
+      bool u = x.soBai() == 0;
+      if (!u && moiCayCoPhom(x.lBaiTrenTay)) {
+        DanhSach tay = x.lBaiTrenTay;
+        const DanhSach khong;
+        const BaiPhom b = SapXep::SapXepPhomCa(tay, tay.size() > 8 ? x.anTrenTay() : khong, false, true,
+                                               van.mangCacBaiDaDanh);
+        u = (b.phom.soPhom() > 0 || x.soBai() <= 7) && b.SoBaiPhom() >= x.soBai();
+      }
+      if (u) {
         if (!may) {
           buoc = BuocPhom::U;
           if (!quyetDinh[g]->quyetDinhNgay(*this, g, n, giay)) co_await quyetDinh[g]->quyetDinh(*this, g, n);
@@ -330,12 +336,13 @@ platform::Routine BanChoiPhom::choiVan() {
   }
 }
 
-void BanChoiPhom::apDungAn(int g) {
+bool BanChoiPhom::apDungAn(int g) {
   const std::optional<VanPhom::KhoanAn> k = van.an(suKien_);
+  if (!k) return false;
   phatHet();
-  if (!k) return;
   for (const KhoanTraPhom& kh : TinhTien::khoanAn(TienCuoc, k->nguoiAn, k->biAn, k->lan4 ? 3 : 0)) tra(kh);
   if (g == 0) dieuKhien.xepLai(true);
+  return true;
 }
 
 void BanChoiPhom::haTuDong(int g) {

@@ -168,7 +168,7 @@ class BanChoiPhom : public table::KhungBan {
   platform::Routine hoi(int g, BuocPhom b, NuocPhom& n);
   platform::Routine luotNguoiHa(int g, bool& u);
   void chiaBai();
-  void apDungAn(int g);
+  bool apDungAn(int g);  // false: the eat is refused
   void haTuDong(int g);
   void uRoi(int g);
   void ketThucVan();

@@ -97,8 +97,26 @@ DanhSach KiemTraDanh::danhDuoc(const DanhSach& hand, const DanhSach& eaten) {
   return duoc.empty() ? hand : duoc;
 }
 
+bool moiCayCoPhom(const DanhSach& list) {
+  std::array<unsigned, 4> chat{};  // bit so - 1 of each suit
+  std::array<int, 14> soLa{};
+  for (const BC& c : list) {
+    chat[c.chat] |= 1u << (c.so - 1);
+    ++soLa[c.so];
+  }
+  for (const BC& c : list) {
+    if (soLa[c.so] >= 3) continue;
+    const unsigned m = chat[c.chat];
+    auto co = [m](int so) { return so >= 1 && so <= 13 && (m >> (so - 1) & 1u); };
+    const int s = c.so;
+    if ((co(s - 2) && co(s - 1)) || (co(s - 1) && co(s + 1)) || (co(s + 1) && co(s + 2))) continue;
+    return false;
+  }
+  return true;
+}
+
 bool kiemTraUTron(const DanhSach& hand, const DanhSach& eaten) {
-  if (hand.empty()) return false;
+  if (hand.empty() || !moiCayCoPhom(hand)) return false;
   DanhSach list = hand;
   const DanhSach khong;
   const BaiPhom b = SapXep::SapXepPhomCa(list, list.size() > 8 ? eaten : khong, false, true, KHONG_CHET);

@@ -37,6 +37,10 @@ struct KiemTraDanh {
 
 // The hand (more than 8 cards: with its eaten cards) lies wholly in melds.
 bool kiemTraUTron(const DanhSach& hand, const DanhSach& eaten);
+// Every card of the list has two more of its rank, or lies in three
+// neighbours of its suit: what a list wholly in melds needs (a quick test
+// before the split).
+bool moiCayCoPhom(const DanhSach& list);
 
 // The melds laid down at the table: for each seat that laid down, in the
 // order they did, its meld rows.
