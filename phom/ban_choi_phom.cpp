@@ -93,6 +93,8 @@ BanChoiPhom::BanChoiPhom(platform::Engine& e)
     if (g == 0) heThong.capNhatTienNguoiChoi(tien);
   };
   for (int i = 0; i < 4; ++i) listNguoiChoi[i].ghe = (i + 1) % 4;  // may1, may2, may3, the person
+  // who sits in the computer seats, for as long as the table
+  for (int id = 1; id < 4; ++id) danhTinh[id] = DanhTinh::capNhatDanhTinh(random);
   hangCuoi.fill(-1);
   suKien_.reserve(16);
 }
@@ -105,7 +107,6 @@ void BanChoiPhom::batDau() {
   soCai.datTien(0, t < 0 ? 0 : t);
   for (int id = 1; id < 4; ++id) {
     soCai.datTien(id, static_cast<std::int64_t>(random.range(26, 168)) * TienCuoc);
-    danhTinh[id] = DanhTinh::capNhatDanhTinh(random);
   }
   vanMoi();
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "phom/ban_choi_phom.h"
+#include "phom/view/ban_phom_view.h"
 #include "rooms/phong_choi.h"
 #include "shell/hang_so.h"
 #include "shell/sanh/hinh_phong.h"
@@ -32,6 +34,16 @@ void dungTienLen(platform::ui::Scene& s, const std::shared_ptr<table::ThongKeTha
   s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "tlmn");
 }
 
+// The Phỏm table. Its card faces and the rank badges are the ones the
+// lobby's tiles already show.
+void dungPhom(platform::ui::Scene& s) {
+  nen(s);
+  tlmn::dangKyHinhBai();
+  auto ban = std::make_unique<Phom::BanChoiPhom>(s.engine());
+  auto view = std::make_unique<Phom::BanPhomView>(*ban, s.root(), s.tweens());
+  s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "phom");
+}
+
 }  // namespace
 
 void dangKyCanh(platform::ui::SceneManager& scenes) {
@@ -43,6 +55,7 @@ void dangKyCanh(platform::ui::SceneManager& scenes) {
   });
   scenes.add(shell::HangSo::SCENE_TIEN_LEN,
              [thongKe = std::make_shared<table::ThongKeThang>()](platform::ui::Scene& s) { dungTienLen(s, thongKe); });
+  scenes.add(shell::HangSo::SCENE_PHOM, dungPhom);
 }
 
 bool batTuDong(platform::ui::Scene& scene) {
