@@ -13,7 +13,7 @@ namespace ui = platform::ui;
 namespace art = platform::ui::art;
 
 namespace {
-const ui::Vec2 VI_TRI[] = {{0, -280}, {540, 40}, {0, 250}, {-540, 40}};
+const ui::Vec2 VI_TRI[] = {{0, -280}, {540, 40}, {0, 215}, {-540, 40}};
 
 ui::Button& nut(ui::Node& cha, const char* ten, const char* hinh, const char* key, ui::Vec2 p, ui::Vec2 co) {
   auto& b = cha.add<ui::Button>(ten, hinh, co);

@@ -17,11 +17,17 @@ struct BoCuc {
   float coBai;  // the scale of its small rows
 };
 const BoCuc BO_CUC[4] = {
-    {{-560, -10}, {0, 10}, {300, 175}, {0, 0}, {{{-330, 175}, {-150, 175}, {30, 175}, {-500, 175}}}, 0.5f},
-    {{20, 70}, {20, -40}, {-190, 120}, {-190, 60}, {{{-190, 0}, {-190, -60}, {-190, -120}, {-190, -180}}}, 0.45f},
-    {{-330, 0}, {-230, 0}, {120, 20}, {300, 20}, {{{-240, -105}, {-60, -105}, {120, -105}, {300, -105}}}, 0.45f},
-    {{-20, 70}, {-20, -40}, {190, 120}, {190, 60}, {{{190, 0}, {190, -60}, {190, -120}, {190, -180}}}, 0.45f},
+    // the person, from (0, -280): the hand is the view's own row
+    {{-560, 40}, {0, 10}, {260, 175}, {0, 0}, {{{-420, 175}, {-270, 175}, {-120, 175}, {30, 175}}}, 0.5f},
+    // seat 1, from (540, 40)
+    {{20, 80}, {20, -55}, {-180, 110}, {20, -125}, {{{-180, 45}, {-180, -20}, {-180, -85}, {-180, -150}}}, 0.45f},
+    // seat 2, from (0, 215)
+    {{-200, 0}, {-100, 0}, {60, 15}, {250, 15}, {{{-170, -65}, {0, -65}, {170, -65}, {340, -65}}}, 0.45f},
+    // seat 3, from (-540, 40)
+    {{-20, 80}, {-20, -55}, {180, 110}, {-20, -125}, {{{180, 45}, {180, -20}, {180, -85}, {180, -150}}}, 0.45f},
 };
+// Where a computer seat's hand is laid open at the end.
+const ui::Vec2 MO_BAI[4] = {{0, 0}, {-70, -210}, {360, 0}, {70, -210}};
 
 std::unique_ptr<table::DanhSachBai> hang(ui::Node& cha, const std::string& ten, ui::Vec2 p, float coBai, float o,
                                          int depth) {
@@ -66,17 +72,20 @@ void GhePhomView::tao(ui::Node& parent, int id, const std::string& tenGhe, const
   denLuot->depth = 19;
   denLuot->active = false;
   ten = &goc->add<ui::Label>("ten", tenGhe, 20);
-  ten->position = {b.avata.x, b.avata.y - 56};
+  // (the top seat's labels sit beside its avatar, clear of its melds below)
+  const ui::Vec2 nhan = id == 2 ? ui::Vec2{b.avata.x - 120, b.avata.y + 10} : ui::Vec2{b.avata.x, b.avata.y - 56};
+  ten->position = nhan;
   ten->bold = true;
   ten->shadow = true;
   ten->color = art::kCream;
   ten->depth = 21;
   tien = &goc->add<ui::Label>("tien", "", 18);
-  tien->position = {b.avata.x, b.avata.y - 78};
+  tien->position = {nhan.x, nhan.y - 22};
   tien->color = art::kGoldLight;
   tien->depth = 21;
   ketQua = &goc->add<ui::Node>("ketQua");
-  ketQua->position = {b.avata.x, b.avata.y + 70};
+  // the person's badge and money at the right of its hand, clear of the rows
+  ketQua->position = id == 0 ? ui::Vec2{590, 20} : ui::Vec2{b.avata.x, b.avata.y + 70};
   ketQua->depth = 320;
   if (id == 0) {
     dsBaiTay = hang(*goc, "dsBaiTay", b.tay, 1.0f, 64, 100);
@@ -90,7 +99,7 @@ void GhePhomView::tao(ui::Node& parent, int id, const std::string& tenGhe, const
     soBai->shadow = true;
     soBai->color = art::kCream;
     soBai->depth = 1;
-    dsBaiTay = hang(*goc, "dsBaiMo", {b.tay.x + (id == 3 ? 160.0f : id == 1 ? -160.0f : 200.0f), b.tay.y}, 0.5f, 26, 200);
+    dsBaiTay = hang(*goc, "dsBaiMo", MO_BAI[id], 0.5f, 26, 200);
     dsBaiAn = hang(*goc, "dsBaiAn", b.an, b.coBai, 24, 90);
   }
   dsBaiDanh = hang(*goc, "dsBaiDanh", b.danh, b.coBai, 26, 60);
