@@ -10,6 +10,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -72,6 +73,7 @@ struct BanPhom : ::testing::Test {
     ban->quyetDinh = {&nguoi, &may, &may, &may};
     ghi = std::make_unique<GhiSuKien>(*ban);
     thietLap(cuoc, tien);
+    if (truocBatDau) truocBatDau();
     ban->batDau();
   }
   void thietLap(std::int32_t cuoc, std::array<std::int64_t, 4> tien) {
@@ -83,6 +85,7 @@ struct BanPhom : ::testing::Test {
     ban->thietLap.baiCoDinh = tay;
     ban->nocCoDinh = noc;
   }
+  std::function<void()> truocBatDau;  // runs once the table exists (a view joins it)
   int cai = 0;
   std::array<std::string, 4> tay;
   std::string noc;
