@@ -223,7 +223,7 @@ void BanPhomView::veTay() {
     const bool chon = dk.chonNhieu ? HamVeMang::chua(dk.listChon, c) : (dk.chon && *dk.chon == c);
     v.Chon(chon);
   }
-  ds.capNhatDepth();
+  capNhatDepth(ds);
 }
 
 void BanPhomView::capNhatNut() {

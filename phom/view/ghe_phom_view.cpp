@@ -57,6 +57,13 @@ void danhDauBai(table::Bai& v, const BC& c) {
   }
 }
 
+void capNhatDepth(table::DanhSachBai& row) {
+  row.capNhatDepth();
+  for (table::Bai* v : row.listBai)
+    for (const auto& n : v->children())
+      if (n->name.rfind("Dau", 0) == 0 && n->name != "DanhDau") n->depth = v->Depth() + 5;
+}
+
 void GhePhomView::tao(ui::Node& parent, int id, const std::string& tenGhe, const std::string& avata) {
   ID = id;
   sTen = tenGhe;
@@ -114,20 +121,20 @@ void GhePhomView::ve(const GhePhom& g, bool moBai) {
     phomHa[i]->xoaHetBai();
     if (i >= static_cast<int>(g.phomHa.size())) continue;
     for (const BC& c : g.phomHa[i]) danhDauBai(phomHa[i]->themBai(c.so, c.chat, false, false), c);
-    phomHa[i]->capNhatDepth();
+    capNhatDepth(*phomHa[i]);
   }
   if (ID == 0) return;  // the person's hand is drawn by the table's view
   const DanhSach an = g.anTrenTay();
   dsBaiAn->xoaHetBai();
   if (!moBai)
     for (const BC& c : an) danhDauBai(dsBaiAn->themBai(c.so, c.chat, false, false), c);
-  dsBaiAn->capNhatDepth();
+  capNhatDepth(*dsBaiAn);
   baiTayUp->active = !moBai && g.soBai() > 0;
   soBai->setText(std::to_string(g.soBai()));
   dsBaiTay->xoaHetBai();
   if (moBai)
     for (const BC& c : g.lBaiTrenTay) danhDauBai(dsBaiTay->themBai(c.so, c.chat, false, false), c);
-  dsBaiTay->capNhatDepth();
+  capNhatDepth(*dsBaiTay);
 }
 
 void GhePhomView::hienTien(std::int64_t t) {

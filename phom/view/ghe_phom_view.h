@@ -37,5 +37,7 @@ struct GhePhomView {
 
 // A card of a row with its marks: eaten (card-an), sent (card-gui).
 void danhDauBai(table::Bai& v, const BC& c);
+// The row's depths renumbered, the marks over their cards.
+void capNhatDepth(table::DanhSachBai& row);
 
 }  // namespace Phom
