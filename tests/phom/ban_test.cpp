@@ -291,3 +291,33 @@ TEST(PhomVan, TheLayDownNumberIsGivenOnce) {
   EXPECT_EQ(v.listHaPhom, std::vector<int>{0});
   EXPECT_FALSE(v.haPhom(0, {veBai::bai("13r 1b 2b")}, out));  // not a meld, not all held
 }
+
+// The person plays last: it lays down at the discard that empties the pile
+// and sends its two loose cards with the Send button: ù, the one settlement.
+TEST_F(BanPhom, UByThePersonsLastSend) {
+  cai = 1;
+  tay = {"1b 2b 3b 4t 4r 4c 4b 12b 8c", "5t 6t 7t 8b 8t 8r 13b 12r 11r 13c", "9b 10b 11b 10t 10r 10c 13t 12t 1c",
+         "5r 6r 7r 9t 9r 9c 2r 3c 7c"};
+  lap(nguoi.kichBan, 4);
+  for (const char* b : {"ha", "gui 12b", "gui 8c"}) nguoi.kichBan.push_back(b);
+  may.kichBan[1] = {"danh 13c"};
+  lap(may.kichBan[1], 3);
+  for (int g = 2; g < 4; ++g) lap(may.kichBan[g], 4);
+  datBan(100);
+  choi();
+  ASSERT_TRUE(ban->ketThuc());
+  EXPECT_TRUE(nguoi.biTuChoi.empty());
+  EXPECT_TRUE(nguoi.kichBan.empty());
+  EXPECT_EQ(ban->van.soNoc(), 0);
+  EXPECT_EQ(ban->van.nguoiU, 0);
+  EXPECT_EQ(ban->van.ghe[0].soBai(), 0);
+  const std::vector<SuKienPhom> gui = ghi->loai(SuKienPhom::GUI);
+  ASSERT_EQ(gui.size(), 2u);
+  EXPECT_EQ(gui[0].ghe2, 2);
+  EXPECT_EQ(gui[1].ghe2, 1);
+  EXPECT_EQ(ghi->loai(SuKienPhom::KET_THUC).size(), 1u);
+  EXPECT_EQ(loaiTien(ban->soCai), (std::vector<int>{TIEN_U, TIEN_U, TIEN_U}));
+  EXPECT_EQ(tien(0), 100000 + 1500);
+  EXPECT_EQ(ban->tienThang, 1500);
+  EXPECT_EQ(engine->store().getInt(shell::HangSo::KEY_VAN_THANG_NGUOI_CHOI, 0), 1);
+}
