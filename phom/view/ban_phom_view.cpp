@@ -112,6 +112,41 @@ BanPhomView::BanPhomView(BanChoiPhom& b, ui::Node& parent, ui::Tweens& tweens)
   nenThongBao_->size = {420, 60};
   nenThongBao_->depth = -1;
 
+  // the guide: a round button beside the bet, and its panel
+  goHd = &parent.add<ui::Button>("goHd", "nut_tron_vang", ui::Vec2{68, 68});
+  goHd->anchor = ui::anchor::kTopLeft;
+  goHd->position = {352, -50};
+  goHd->depth = 250;
+  goHd->label().setText("?");
+  goHd->label().fontSize = 32;
+  goHd->label().bold = true;
+  goHd->label().shadow = true;
+  goHd->onClick = [this] { showGuilde(); };
+  guilde = &goc->add<ui::Sprite>("guilde", "bang");
+  static_cast<ui::Sprite*>(guilde)->size = {900, 560};
+  guilde->depth = 550;
+  guilde->active = false;
+  guilde->blocksInput = true;
+  auto& tieuDe = guilde->add<ui::Label>("tieuDe", "", 34);
+  tieuDe.setKey("Phom_HuongDan_TieuDe");
+  tieuDe.position = {0, 230};
+  tieuDe.bold = true;
+  tieuDe.color = ui::rgb(0x5a3418);
+  tieuDe.depth = 1;
+  auto& chu = guilde->add<ui::Label>("chu", "", 21);
+  chu.setKey("Phom_HuongDan");
+  chu.wrapWidth = 800;
+  chu.position = {0, 0};
+  chu.color = art::kInk;
+  chu.depth = 1;
+  auto& dong = guilde->add<ui::Button>("btDongHd", "nut_tron_do", ui::Vec2{60, 60});
+  dong.position = {430, 260};
+  dong.depth = 2;
+  dong.label().setText("X");
+  dong.label().fontSize = 26;
+  dong.label().bold = true;
+  dong.onClick = [this] { closeGuilde(); };
+
   ktVan = std::make_unique<KetThucPhomView>(engine_, *goc, ghe);
   ktVan->nutVanMoi->onClick = [this] {
     if (khiVanMoi) khiVanMoi();

@@ -44,6 +44,10 @@ class BanPhomView : public NguoiXemPhom, public table::ManHinhBan {
                        *btGui = nullptr, *btXong = nullptr, *btXep = nullptr, *btTrai = nullptr, *btPhai = nullptr;
   platform::ui::Label* thongBaoLabel = nullptr;
   std::unique_ptr<KetThucPhomView> ktVan;
+  platform::ui::Button* goHd = nullptr;   // the guide button
+  platform::ui::Node* guilde = nullptr;   // the guide panel: the rules in the interface's language
+  void showGuilde() { guilde->active = true; }
+  void closeGuilde() { guilde->active = false; }
 
  private:
   void vanMoi();

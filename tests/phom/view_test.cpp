@@ -132,4 +132,10 @@ TEST_F(ManHinhPhom, TheHandRowAndTheButtonsFollowTheControls) {
   ASSERT_TRUE(view->btAn->click());
   EXPECT_EQ(dau(hang, "5b"), "card-an");
   EXPECT_EQ(hang.listBai.size(), 10u);
+  // the guide opens over the table and closes
+  EXPECT_FALSE(view->guilde->active);
+  ASSERT_TRUE(view->goHd->click());
+  EXPECT_TRUE(view->guilde->active);
+  ASSERT_TRUE(view->guilde->findAs<ui::Button>("btDongHd")->click());
+  EXPECT_FALSE(view->guilde->active);
 }
