@@ -48,7 +48,25 @@ bool TinhAn::muonAn(int bet, int roll) {
   return true;
 }
 
+namespace {
+// The card makes some meld with cards of the hand: two more of its rank, or
+// two neighbours of its suit around it. Without one no split can take it.
+bool vaoDuocPhom(const DanhSach& hand, const BC& card) {
+  int cungSo = 0;
+  unsigned chat = 0;  // bit so - 1: the hand's cards of the card's suit
+  for (const BC& c : hand) {
+    cungSo += c.so == card.so ? 1 : 0;
+    if (c.chat == card.chat) chat |= 1u << (c.so - 1);
+  }
+  if (cungSo >= 2) return true;
+  auto co = [chat](int so) { return so >= 1 && so <= 13 && (chat >> (so - 1) & 1u); };
+  const int r = card.so;
+  return (co(r - 2) && co(r - 1)) || (co(r - 1) && co(r + 1)) || (co(r + 1) && co(r + 2));
+}
+}  // namespace
+
 bool TinhAn::An(const DanhSach& hand, const DanhSach& eaten, const BC& card, bool isMay, int bet, int roll) {
+  if (!vaoDuocPhom(hand, card)) return false;
   DanhSach list = hand;
   BC moi = card;
   moi.isCayAn = true;
