@@ -100,6 +100,13 @@ std::int64_t docSo64(const json& args, const char* name, std::int64_t macDinh) {
   return args.contains(name) ? console::argInt64(args, name) : macDinh;
 }
 
+// A bet the payments can multiply (by 15 at most) without leaving 64 bits.
+std::int64_t docCuoc(const json& args) {
+  const std::int64_t bet = console::argInt64(args, "bet");
+  if (bet < 0 || bet > 1000000000000LL) throw BadInput("\"bet\" must be 0 .. 1000000000000");
+  return bet;
+}
+
 // Pays by the payment rule, the pot as seat 4.
 void traTien(const std::vector<KhoanTraPhom>& khoan, std::array<std::int64_t, 4>& tien, std::int64_t& ga) {
   for (const KhoanTraPhom& k : khoan) {
@@ -174,7 +181,7 @@ json chuyenBai(const json& a) {
 }
 
 json an(const json& a) {
-  const std::int64_t bet = console::argInt64(a, "bet");
+  const std::int64_t bet = docCuoc(a);
   const int nguoiAn = docGhe(a, "eater"), biAn = docGhe(a, "payer");
   if (nguoiAn == biAn) throw BadInput("\"eater\" and \"payer\" are the same seat");
   const int soBai = console::argInt(a, "eaterDiscards");
@@ -186,7 +193,7 @@ json an(const json& a) {
 }
 
 json hetVan(const json& a) {
-  const std::int64_t bet = console::argInt64(a, "bet");
+  const std::int64_t bet = docCuoc(a);
   std::int64_t ga = docSo64(a, "ga", 0);
   std::int64_t tienThang = docSo64(a, "tienThang", 0);
   const json& v = console::arg(a, "listNguoiChoi");
@@ -215,7 +222,7 @@ json hetVan(const json& a) {
 }
 
 json uRoi(const json& a) {
-  const std::int64_t bet = console::argInt64(a, "bet");
+  const std::int64_t bet = docCuoc(a);
   const int g = docGhe(a, "seat");
   const int truoc = a.contains("nguoiDanhTruoc") ? docGhe(a, "nguoiDanhTruoc") : -1;
   std::array<std::int64_t, 4> tien = docTien(a);

@@ -105,4 +105,5 @@ TEST(PhomConsoleBan, BadInputIsRefused) {
   EXPECT_TRUE(hoi("An", {{"bet", 100}, {"eater", 1}, {"payer", 1}, {"eaterDiscards", 0}, {"tien", {0, 0, 0, 0}}})
                   .contains("error"));
   EXPECT_TRUE(hoi("guiBai", {{"hand", "4c"}, {"card", "5c"}, {"listHaPhom", {{{"4c", "4t", "4r"}}}}}).contains("error"));
+  EXPECT_TRUE(hoi("URoi", {{"bet", 4000000000000000000LL}, {"seat", 0}, {"tien", {0, 0, 0, 0}}}).contains("error"));
 }
