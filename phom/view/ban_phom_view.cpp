@@ -273,6 +273,12 @@ void BanPhomView::capNhatNut() {
   btXep->active = dk.hienXep && !ban.van.isKetThucVan;
   btTrai->active = btPhai->active = dk.chon.has_value() && !dk.chonNhieu;
   bocBai->enabled = dk.hienBoc;
+  // the person's turn to take a card: Eat (when it shows) and the pile shake
+  if (dk.hienBoc && !dangLay_) {
+    if (dk.hienAn) tweens_.shake(*btAn, 6, 0.8);
+    tweens_.shake(*bocBai, 5, 0.8);
+  }
+  dangLay_ = dk.hienBoc;
   // Eat and Draw side by side; Discard alone in the middle
   btBoc->position.x = dk.hienAn ? -110 : 0;
   btAn->position.x = 110;

@@ -61,6 +61,7 @@ class BanPhomView : public NguoiXemPhom, public table::ManHinhBan {
   platform::ui::Sprite* nenThongBao_ = nullptr;
   int thongBaoChu_ = 0;  // owner key of the toast's timer
   bool moBai_ = false;   // the hands are shown (the end)
+  bool dangLay_ = false; // the person is asked to draw or eat
 };
 
 }  // namespace Phom
