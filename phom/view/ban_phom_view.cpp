@@ -158,6 +158,10 @@ BanPhomView::BanPhomView(BanChoiPhom& b, ui::Node& parent, ui::Tweens& tweens)
     if (khiGopY) khiGopY();
   };
 
+  qua = std::make_unique<table::Qua>(table::LoaiQua::PHOM, ban, engine_);
+  qua->taoNut(*goc, {-340, -100}, tweens_);  // on the felt by the person: the side seats fill the corners
+  ban.khiVanMoi = [this] { qua->themVan(); };
+
   ban.nguoiXem.push_back(this);
   ban.dieuKhien.khiDoi = [this] {
     veTay();
@@ -171,6 +175,7 @@ BanPhomView::~BanPhomView() {
   std::erase(ban.nguoiXem, static_cast<NguoiXemPhom*>(this));
   ban.dieuKhien.khiDoi = nullptr;
   ban.khiThongBao = nullptr;
+  ban.khiVanMoi = nullptr;
   engine_.scheduler().removeOwner(&thongBaoChu_);
   engine_.scheduler().removeOwner(this);
 }
@@ -212,9 +217,11 @@ void BanPhomView::xem(const SuKienPhom& e) {
       break;
     case SuKienPhom::AN_GA: {
       lblGa->setText("0");
-      const std::string ten = e.ghe == 0 ? std::string(shell::HangSo::NGUOI_CHOI) : ban.danhTinh[e.ghe].sTen;
-      engine_.scheduler().invoke(this, "anGa", BanChoiPhom::DOI_AN_GA,
-                                 [this, ten] { hienThongBao(ui::Label::lookup("Phom_AnGa", {ten}), 2.0); });
+      // the person's own sentence, or the computer seat's name before it
+      const std::string ten = e.ghe == 0 ? std::string() : ban.danhTinh[e.ghe].sTen;
+      engine_.scheduler().invoke(this, "anGa", BanChoiPhom::DOI_AN_GA, [this, ten] {
+        hienThongBao(ten.empty() ? ui::Label::lookup("Phom_AnGa_Ban", {}) : ui::Label::lookup("Phom_AnGa", {ten}), 2.0);
+      });
       break;
     }
     case SuKienPhom::THONG_BAO:
@@ -233,7 +240,10 @@ void BanPhomView::vanMoi() {
   engine_.scheduler().cancel(this, "anGa");
   ktVan->an();
   for (int g = 0; g < 4; ++g) {
-    ghe[g].ten->setText(ghe[g].sTen);
+    if (g == 0)
+      ghe[g].ten->setKey("ThongTin_Ten");
+    else
+      ghe[g].ten->setText(ghe[g].sTen);
     veGhe(g);
   }
   lblGa->setText(shell::HamVeString::sTien(ban.soCai.quy(), false));

@@ -17,6 +17,7 @@
 #include "platform/ui/node.h"
 #include "platform/ui/tween.h"
 #include "table/man_hinh.h"
+#include "table/qua.h"
 
 namespace Phom {
 
@@ -44,6 +45,7 @@ class BanPhomView : public NguoiXemPhom, public table::ManHinhBan {
                        *btGui = nullptr, *btXong = nullptr, *btXep = nullptr, *btTrai = nullptr, *btPhai = nullptr;
   platform::ui::Label* thongBaoLabel = nullptr;
   std::unique_ptr<KetThucPhomView> ktVan;
+  std::unique_ptr<table::Qua> qua;  // the gift box: a game counted at each new game
   platform::ui::Button* goHd = nullptr;   // the guide button
   platform::ui::Node* guilde = nullptr;   // the guide panel: the rules in the interface's language
   void showGuilde() { guilde->active = true; }

@@ -79,6 +79,7 @@ void GhePhomView::tao(ui::Node& parent, int id, const std::string& tenGhe, const
   denLuot->depth = 19;
   denLuot->active = false;
   ten = &goc->add<ui::Label>("ten", tenGhe, 20);
+  if (id == 0) ten->setKey("ThongTin_Ten");  // "You" / "Bạn": the person's seat in the player's language
   // (the top seat's labels sit beside its avatar, clear of its melds below)
   const ui::Vec2 nhan = id == 2 ? ui::Vec2{b.avata.x - 120, b.avata.y + 10} : ui::Vec2{b.avata.x, b.avata.y - 56};
   ten->position = nhan;

@@ -16,6 +16,7 @@
 #include "table/qua.h"
 #include "samloc/ban_choi_sam.h"
 #include "samloc/view/ban_view.h"
+#include "phom/view/ban_phom_view.h"
 #include "tienlen/ban_choi_tlmn.h"
 #include "tienlen/view/ban_view.h"
 
@@ -63,29 +64,37 @@ TEST(QuaTienLen, DemMoiVanMoiVaTraChoNguoiChoi) {
 
 }  // namespace
 
-// The Sâm table counts its games the same way (its own count and amounts).
-TEST(QuaTienLen, BanSamCungDemVanVaTraQua) {
-  table::Qua::iSoVan(table::LoaiQua::SAM_LOC) = 0;
-  auto engine = platform::makeHeadlessEngine(12);
+// The Sâm and Phỏm tables count their games the same way (each its own count
+// and amounts: the last row of both tables is 10000).
+template <class View>
+void demVanVaTraQua(const char* canhTen, table::LoaiQua loai, std::uint64_t seed) {
+  for (auto l : {table::LoaiQua::TIEN_LEN, table::LoaiQua::SAM_LOC, table::LoaiQua::PHOM}) table::Qua::iSoVan(l) = 0;
+  auto engine = platform::makeHeadlessEngine(seed);
   engine->store().setInt(HangSo::KEY_TIEN_CUOC, 50);
   ui::SceneManager canh(*engine);
   rooms::dangKyCanh(canh);
-  canh.load(HangSo::SCENE_SAM_LOC);
+  canh.load(canhTen);
   canh.applyPending();
   canh.frame(0.05);
   auto& phong = *canh.current()->findBehaviour<rooms::PhongChoi>();
-  auto& ban = dynamic_cast<SamLoc::BanChoiSam&>(phong.ban());
-  table::Qua& qua = *dynamic_cast<SamLoc::View::BanSamView&>(phong.manHinh()).qua;
-  EXPECT_EQ(qua.labelQua->text, "1/10");
+  table::BanChoi& ban = phong.ban();
+  table::Qua& qua = *dynamic_cast<View&>(phong.manHinh()).qua;
+  EXPECT_EQ(qua.labelQua->text, "1/10") << canhTen;
   for (int i = 0; i < 9; ++i) {
     ban.vanMoi();
     canh.frame(0.05);
   }
-  EXPECT_EQ(qua.labelQua->text, "10/10");
+  EXPECT_EQ(qua.labelQua->text, "10/10") << canhTen;
+  EXPECT_EQ(table::Qua::iSoVan(loai), 10) << canhTen;
   EXPECT_EQ(table::Qua::iSoVan(table::LoaiQua::TIEN_LEN), 0) << "each game has its own box";
   const std::int64_t truoc = ban.tienNguoiChoi();
-  qua.rutNgauNhien = [](int, int) { return 999; };  // the last row: 10000
-  EXPECT_TRUE(ui::press(canh.current()->root(), "nutQUa"));
-  EXPECT_EQ(ban.tienNguoiChoi(), truoc + 10000);
-  EXPECT_EQ(shell::HamHeThong(engine->store()).tienNguoiChoi(), truoc + 10000);
+  qua.rutNgauNhien = [](int, int) { return 999; };  // the last row
+  EXPECT_TRUE(ui::press(canh.current()->root(), "nutQUa")) << canhTen;
+  EXPECT_EQ(ban.tienNguoiChoi(), truoc + 10000) << canhTen;
+  EXPECT_EQ(shell::HamHeThong(engine->store()).tienNguoiChoi(), truoc + 10000) << canhTen;
+}
+
+TEST(QuaTienLen, BanSamVaPhomCungDemVanVaTraQua) {
+  demVanVaTraQua<SamLoc::View::BanSamView>(HangSo::SCENE_SAM_LOC, table::LoaiQua::SAM_LOC, 12);
+  demVanVaTraQua<Phom::BanPhomView>(HangSo::SCENE_PHOM, table::LoaiQua::PHOM, 13);
 }
