@@ -467,7 +467,7 @@ platform::Routine BanChoiChan::thang(int g) {
   if (isPause) co_await choTiepTuc();
   GheChan& x = van.ghe[g];
   const LuatChan l = luat();
-  thongTu(g);
+  thongKeThang = x.thongKe;
   if (g != 0) {
     const KetQuaMayU kq = ketQuaMayU(TEN[g], x.thongKe, l.coGa, van.ghe[0].dau.isBao);
     doiDiem(g, kq.diemMay);
@@ -489,6 +489,7 @@ platform::Routine BanChoiChan::thang(int g) {
       ketQua = kq.thongBao;
     }
   }
+  thongTu(g);
   ketThucVan();
 }
 

@@ -124,6 +124,7 @@ class BanChoiChan : public table::KhungBan {
   platform::Random random;  // the dealer card's position
   int nguoiBocCai = 0;      // the last winner on a drawn card: counts the dealer from it
   std::string ketQua;       // the last game's result line (empty after a draw)
+  TongKeNguoiChoi thongKeThang;  // the last winner's statistics as they were scored
   int soVan = 0;            // games played at this table
 
   DieuKhienChan dieuKhien{*this};

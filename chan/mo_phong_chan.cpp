@@ -104,9 +104,9 @@ std::string MoPhongChan::kiemTraKetThuc() const {
   for (int g = 1; g < 4; ++g)
     if (g != w && doi_[g] != 0) return "a computer that did not win changed its score";
   if (w > 0) {
-    const int p = iDiem(v.ghe[w].thongKe);
+    const int p = iDiem(b.thongKeThang);
     const bool ga = engine_->store().getInt(shell::HangSo::KEY_GA, 1) == 1;
-    const int muon = p + (ga ? 5 * soGa(v.ghe[w].thongKe) : 0);
+    const int muon = p + (ga ? 5 * soGa(b.thongKeThang) : 0);
     if (doi_[w] != muon) return "the winner scored " + std::to_string(doi_[w]) + ", not " + std::to_string(muon);
     if (doi_[0] != (v.ghe[0].dau.isBao ? -p : 0)) return "the person paid what the scoring does not say";
   }
