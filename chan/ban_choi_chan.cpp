@@ -425,10 +425,7 @@ platform::Routine BanChoiChan::buocChiu() {
       co_await thang(s);
       co_return;
     }
-    if (s != 0) {
-      co_await platform::wait(ThoiGianChan::DOI_DANH);
-      if (isPause) co_await choTiepTuc();
-    }
+    // (a computer taker shows its four cards for its discard's thinking time)
     const bool tra = van.isTraCua;
     // the taker discards: a return, unless the chíu needed none
     while (true) {
