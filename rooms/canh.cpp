@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "chan/ban_choi_chan.h"
+#include "chan/view/ban_chan_view.h"
 #include "rooms/phong_choi.h"
 #include "shell/hang_so.h"
 #include "shell/sanh/hinh_phong.h"
@@ -32,6 +34,14 @@ void dungTienLen(platform::ui::Scene& s, const std::shared_ptr<table::ThongKeTha
   s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "tlmn");
 }
 
+// The Chắn table, played for running points (no bet).
+void dungChan(platform::ui::Scene& s) {
+  nen(s);
+  auto ban = std::make_unique<Chan::BanChoiChan>(s.engine());
+  auto view = std::make_unique<Chan::BanChanView>(*ban, s.root(), s.tweens());
+  s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "chan");
+}
+
 }  // namespace
 
 void dangKyCanh(platform::ui::SceneManager& scenes) {
@@ -43,6 +53,7 @@ void dangKyCanh(platform::ui::SceneManager& scenes) {
   });
   scenes.add(shell::HangSo::SCENE_TIEN_LEN,
              [thongKe = std::make_shared<table::ThongKeThang>()](platform::ui::Scene& s) { dungTienLen(s, thongKe); });
+  scenes.add(shell::HangSo::SCENE_CHAN, [](platform::ui::Scene& s) { dungChan(s); });
 }
 
 bool batTuDong(platform::ui::Scene& scene) {
