@@ -42,6 +42,47 @@ struct GhiSuKien : NguoiXemChan {
   std::vector<SuKienChan> da;
 };
 
+// The next deal of a table: each seat's named cards filled up to 19 (20 for
+// the dealer) with one card of each kind it does not hold, the kinds with the
+// most cards left first, from the cards nobody named; the named first stock
+// cards come first in the stock. The empty text, or what went wrong.
+inline std::string datBaiChan(table::ThietLap& tl, std::array<std::string, 4> muon, int cai,
+                              const std::string& nocDau) {
+  std::array<std::array<int, 11>, 3> con{};
+  for (int so = 2; so <= 9; ++so)
+    for (int chat = 0; chat < 3; ++chat) con[chat][so] = 4;
+  con[1][10] = 4;
+  std::array<DsBai, 4> tay;
+  for (int g = 0; g < 4; ++g) {
+    tay[g] = bai(muon[g]);
+    for (const Card& c : tay[g]) --con[c.chat][c.so];
+  }
+  for (const Card& c : bai(nocDau)) --con[c.chat][c.so];
+  for (int g = 0; g < 4; ++g) {
+    const std::size_t muonCo = g == cai ? 20 : 19;
+    while (tay[g].size() < muonCo) {
+      int chon = -1, nhieu = 0;
+      for (int k = 0; k < 25; ++k) {
+        const int i = (k + 7 * g) % 25;
+        const Card c = i == 24 ? Card(10, 1) : Card(2 + i / 3, i % 3);
+        if (con[c.chat][c.so] > nhieu && KiemTra::coChan(c, tay[g]) == 0) {
+          chon = i;
+          nhieu = con[c.chat][c.so];
+        }
+      }
+      if (chon < 0) return "seat " + std::to_string(g) + " could not be filled";
+      const Card c = chon == 24 ? Card(10, 1) : Card(2 + chon / 3, chon % 3);
+      --con[c.chat][c.so];
+      tay[g].push_back(c);
+    }
+    muon[g] = vietDsBai(tay[g]);
+  }
+  tl.baiCoDinh = muon;
+  tl.nguoiDiDau = cai;
+  tl.nocCoDinh = nocDau;
+  return {};
+}
+
 struct BanChan : ::testing::Test {
   std::unique_ptr<platform::Engine> engine = platform::makeHeadlessEngine(7);
   std::unique_ptr<BanChoiChan> ban;
@@ -63,43 +104,9 @@ struct BanChan : ::testing::Test {
   }
   void tuyChon(const char* key, int v) { engine->store().setInt(key, v); }
 
-  // Fills each seat's named cards up to 19 (20 for the dealer) with one card of
-  // each kind it does not hold, from the cards nobody named; the named first
-  // stock cards come first in the stock.
+  // Fills each seat's named cards up to 19 (20 for the dealer); see datBaiChan.
   void datBai(std::array<std::string, 4> muon, int cai, const std::string& nocDau = "") {
-    std::array<std::array<int, 11>, 3> con{};
-    for (int so = 2; so <= 9; ++so)
-      for (int chat = 0; chat < 3; ++chat) con[chat][so] = 4;
-    con[1][10] = 4;
-    std::array<DsBai, 4> tay;
-    for (int g = 0; g < 4; ++g) {
-      tay[g] = bai(muon[g]);
-      for (const Card& c : tay[g]) --con[c.chat][c.so];
-    }
-    for (const Card& c : bai(nocDau)) --con[c.chat][c.so];
-    for (int g = 0; g < 4; ++g) {
-      const std::size_t muonCo = g == cai ? 20 : 19;
-      while (tay[g].size() < muonCo) {
-        // the kind with the most cards left that the seat does not hold
-        int chon = -1, nhieu = 0;
-        for (int k = 0; k < 25; ++k) {
-          const int i = (k + 7 * g) % 25;
-          const Card c = i == 24 ? Card(10, 1) : Card(2 + i / 3, i % 3);
-          if (con[c.chat][c.so] > nhieu && KiemTra::coChan(c, tay[g]) == 0) {
-            chon = i;
-            nhieu = con[c.chat][c.so];
-          }
-        }
-        ASSERT_GE(chon, 0) << "seat " << g << " could not be filled";
-        const Card c = chon == 24 ? Card(10, 1) : Card(2 + chon / 3, chon % 3);
-        --con[c.chat][c.so];
-        tay[g].push_back(c);
-      }
-      muon[g] = vietDsBai(tay[g]);
-    }
-    ban->thietLap.baiCoDinh = muon;
-    ban->thietLap.nguoiDiDau = cai;
-    ban->thietLap.nocCoDinh = nocDau;
+    ASSERT_EQ(datBaiChan(ban->thietLap, std::move(muon), cai, nocDau), "");
   }
   void batDau() {
     suKien->da.clear();
