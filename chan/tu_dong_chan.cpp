@@ -8,6 +8,10 @@ namespace Chan {
 
 bool NguoiChoiTuDongChan::quyetDinhNgay(BanChoiChan& ban, int ghe, NuocChan& nuoc, double& giay) {
   DieuKhienChan& dk = ban.dieuKhien;
+  if (nghi > 0) {
+    dk.hien(ban.van.hoi);  // the buttons show; the decision comes after a look
+    return false;
+  }
   dk.khiHien = [this, &ban] { choi(ban); };
   const bool daBam = ban.nguoi.quyetDinhNgay(ban, ghe, nuoc, giay);
   dk.khiHien = nullptr;
@@ -15,6 +19,14 @@ bool NguoiChoiTuDongChan::quyetDinhNgay(BanChoiChan& ban, int ghe, NuocChan& nuo
 }
 
 platform::Routine NguoiChoiTuDongChan::quyetDinh(BanChoiChan& ban, int ghe, NuocChan& nuoc) {
+  if (nghi > 0) {
+    co_await platform::wait(nghi);
+    if (choi(ban))
+      if (std::optional<NuocChan> n = ban.dieuKhien.layNuoc()) {
+        nuoc = *n;
+        co_return;
+      }
+  }
   co_await ban.nguoi.quyetDinh(ban, ghe, nuoc);
 }
 
@@ -104,8 +116,10 @@ void BanChoiChan::tuDongNguoiChoi() {
   if (tuDong_) return;
   auto t = std::make_unique<NguoiChoiTuDongChan>(engine.nextSeed());
   NguoiChoiTuDongChan& r = *t;
+  r.nghi = 1.5;  // a demonstration: at a person's pace
   tuDong_ = std::move(t);
   quyetDinh[0] = &r;
+  // a decision already asked for: the seat's routine waits on the buttons
   if (dieuKhien.coNut()) r.choi(*this);
 }
 

@@ -22,6 +22,9 @@ class NguoiChoiTuDongChan : public GheQuyetDinhChan {
   bool choi(BanChoiChan& ban);
 
   platform::Random random;
+  // Seconds it looks at the table before each decision, as a person would
+  // (the demonstration games); 0: at once (the simulator, the tests).
+  double nghi = 0;
   std::int64_t soLanAn = 0, soLanBoc = 0, soLanDuoi = 0, soLanDanh = 0;
   std::int64_t soLanChiu = 0, soLanU = 0, soLanBoU = 0, soLanXuong = 0;
 };

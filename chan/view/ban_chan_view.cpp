@@ -49,11 +49,11 @@ DsBai thuTuQuat(const DsBai& tay) {
 namespace {
 
 ui::Button& nut(ui::Node& cha, const char* ten, const char* hinh, const char* key, ui::Vec2 viTri) {
-  auto& b = cha.add<ui::Button>(ten, hinh, ui::Vec2{120, 58});
+  auto& b = cha.add<ui::Button>(ten, hinh, ui::Vec2{128, 58});
   b.position = viTri;
   b.depth = 200;
   b.label().setKey(key);
-  b.label().fontSize = 26;
+  b.label().fontSize = 23;
   b.label().bold = true;
   b.label().shadow = true;
   return b;
@@ -142,7 +142,7 @@ BanChanView::BanChanView(BanChoiChan& b, ui::Node& parent, ui::Tweens& tweens)
       (ban.dieuKhien.*f)();
     };
   };
-  const ui::Vec2 A{450, -200}, B{580, -200};
+  const ui::Vec2 A{420, -190}, B{560, -190};
   btBoc = &nut(*goc, "btBoc", "nut_xanh", "Chan_Boc", A);
   btBoc->onClick = bam(&DieuKhienChan::bamBoc);
   btDuoi = &nut(*goc, "btDuoi", "nut_xanh", "Chan_Duoi", A);
@@ -166,7 +166,7 @@ BanChanView::BanChanView(BanChoiChan& b, ui::Node& parent, ui::Tweens& tweens)
 
   thongBaoLabel = &goc->add<ui::Label>("thongBao", "", 22);
   thongBaoLabel->position = {0, -80};
-  thongBaoLabel->depth = 400;
+  thongBaoLabel->depth = 3400;
   thongBaoLabel->color = art::kCream;
   thongBaoLabel->wrapWidth = 700;
   thongBaoLabel->active = false;
@@ -198,7 +198,7 @@ BanChanView::~BanChanView() {
 void BanChanView::taoCaiDat() {
   auto& p = goc->add<ui::Sprite>("CaiDatChan", "bang");
   p.size = {520, 520};
-  p.depth = 450;
+  p.depth = 3500;
   p.blocksInput = true;
   p.active = false;
   caiDat = &p;

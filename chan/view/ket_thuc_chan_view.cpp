@@ -44,7 +44,7 @@ KetThucChanView::KetThucChanView(BanChoiChan& ban, ui::Node& parent) : ban_(ban)
   goc = &parent.add<ui::Sprite>("KetThucChan", "bang");
   goc->size = {980, 470};
   goc->position = {0, 10};
-  goc->depth = 300;
+  goc->depth = 3000;  // over the rows and the fan
   goc->blocksInput = true;
   goc->active = false;
   dong = &goc->add<ui::Label>("dong", "", 24);
@@ -65,7 +65,7 @@ KetThucChanView::KetThucChanView(BanChoiChan& ban, ui::Node& parent) : ban_(ban)
     auto& b = bangXuong->add<ui::Button>("btCuoc" + std::to_string(c), "nut_xam", ui::Vec2{148, 42});
     b.position = {-390.0f + 156.0f * static_cast<float>(k % 6), 130.0f - 52.0f * static_cast<float>(k / 6)};
     b.label().setText(CuocSac::TEN_CUOC[c]);
-    b.label().fontSize = 17;
+    b.label().fontSize = 14;
     b.onClick = [this, c] {
       if (c == CuocSac::XUONG)
         ban_.dieuKhien.xuong.chonXuong();
