@@ -465,7 +465,12 @@ platform::Routine BanChoiChan::thang(int g) {
   GheChan& x = van.ghe[g];
   const LuatChan l = luat();
   thongKeThang = x.thongKe;
+  ketQuaThang = {};
+  ketQuaThang.coGa = l.coGa;
+  ketQuaThang.luat411 = l.luat411;
   if (g != 0) {
+    ketQuaThang.loai = KetQuaThang::MAY;
+    ketQuaThang.nguoiBao = van.ghe[0].dau.isBao;
     const KetQuaMayU kq = ketQuaMayU(TEN[g], x.thongKe, l.coGa, van.ghe[0].dau.isBao);
     doiDiem(g, kq.diemMay);
     doiDiem(0, kq.diemNguoi);
@@ -473,6 +478,9 @@ platform::Routine BanChoiChan::thang(int g) {
   } else {
     const MoXuong mx = moXuong(x.lBaiTrenTay, x.lBaiAn, x.thongKe, x.dau);
     if (!mx.choXuong) {
+      ketQuaThang.loai = KetQuaThang::PHAT;
+      ketQuaThang.dau = x.dau;
+      ketQuaThang.thayDoi = mx.thayDoi;
       doiDiem(0, mx.thayDoi);
       x.thongKe.isThong = mx.isThong;
       ketQua = mx.thongBao;
@@ -481,6 +489,10 @@ platform::Routine BanChoiChan::thang(int g) {
       NuocChan n;
       co_await hoi(0, HoiChan::XUONG, n);
       const KetQuaXuong kq = dieuKhien.xuong.xacNhan(x.thongKe, l.coGa, l.luat411);
+      ketQuaThang.loai = KetQuaThang::XUONG;
+      ketQuaThang.xuong = dieuKhien.xuong.xuong;
+      ketQuaThang.verdict = kq.verdict;
+      ketQuaThang.thayDoi = kq.thayDoi;
       doiDiem(0, kq.thayDoi);
       x.thongKe.isThong = kq.isThong;
       ketQua = kq.thongBao;

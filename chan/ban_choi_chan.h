@@ -125,6 +125,17 @@ class BanChoiChan : public table::KhungBan {
   int nguoiBocCai = 0;      // the last winner on a drawn card: counts the dealer from it
   std::string ketQua;       // the last game's result line (empty after a draw)
   TongKeNguoiChoi thongKeThang;  // the last winner's statistics as they were scored
+  // How the last win was settled, for the views' own texts of the result line.
+  struct KetQuaThang {
+    enum Loai : std::uint8_t { KHONG, MAY, PHAT, XUONG };
+    Loai loai = KHONG;
+    bool coGa = true, luat411 = false;
+    bool nguoiBao = false;    // MAY: the person paid the winner's points
+    DauPhat dau;              // PHAT: the person's marks (a penalty, or treo tranh)
+    int thayDoi = 0;          // PHAT, XUONG: the person's change
+    TongKeNguoiChoi xuong;    // XUONG: the declared record
+    int verdict = 0;
+  } ketQuaThang;
   int soVan = 0;            // games played at this table
 
   DieuKhienChan dieuKhien{*this};

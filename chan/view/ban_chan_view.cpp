@@ -244,12 +244,8 @@ void BanChanView::capNhatLuat() {
 // ---- the events ----
 
 void BanChanView::toastLoi(const SuKienChan& e) {
-  static constexpr const char* LOI[Loi::SO_LOI] = {
-      "Chan_Loi_0",  "Chan_Loi_1",  "Chan_Loi_2",  "Chan_Loi_3",  "Chan_Loi_4",  "Chan_Loi_5",
-      "Chan_Loi_6",  "Chan_Loi_7",  "Chan_Loi_8",  "Chan_Loi_9",  "Chan_Loi_10", "Chan_Loi_11",
-      "Chan_Loi_12", "Chan_Loi_13", "Chan_Loi_14", "Chan_Loi_15", "Chan_Loi_16", "Chan_Loi_17"};
   if (e.kieu < 0 || e.kieu >= Loi::SO_LOI) return;
-  const std::string loi = engine_.text().get(LOI[e.kieu]);
+  const std::string loi = engine_.text().get(KEY_LOI[e.kieu]);
   hienThongBao(e.so == 2 ? engine_.text().format("Chan_CanhBaoDanh", {loi}) : loi, e.so == 2 ? 2.0 : 1.0);
 }
 

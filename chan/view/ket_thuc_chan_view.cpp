@@ -10,6 +10,11 @@ namespace Chan {
 namespace ui = platform::ui;
 namespace art = platform::ui::art;
 
+const std::array<const char*, Loi::SO_LOI> KEY_LOI = {
+    "Chan_Loi_0",  "Chan_Loi_1",  "Chan_Loi_2",  "Chan_Loi_3",  "Chan_Loi_4",  "Chan_Loi_5",
+    "Chan_Loi_6",  "Chan_Loi_7",  "Chan_Loi_8",  "Chan_Loi_9",  "Chan_Loi_10", "Chan_Loi_11",
+    "Chan_Loi_12", "Chan_Loi_13", "Chan_Loi_14", "Chan_Loi_15", "Chan_Loi_16", "Chan_Loi_17"};
+
 namespace {
 
 // The cước with a toggle of their own, in the panel's order; the counted ones have counters.
@@ -156,8 +161,54 @@ void KetThucChanView::hienKetQua() {
     dong->setKey("Chan_Hoa");
     return;
   }
-  dong->setText(ban_.ketQua);
+  dong->setText(dongKetQua());
   haBai();
+}
+
+std::string KetThucChanView::dongKetQua() const {
+  using K = BanChoiChan::KetQuaThang;
+  const K& k = ban_.ketQuaThang;
+  const TongKeNguoiChoi& tk = ban_.thongKeThang;
+  auto chu = [](const char* key, std::vector<std::string> a = {}) { return ui::Label::lookup(key, std::move(a)); };
+  auto so = [](int n) { return std::to_string(n); };
+  const int p = iDiem(tk);
+  switch (k.loai) {
+    case K::MAY: {
+      const std::string ten = BanChoiChan::TEN[ban_.van.nguoiThang];
+      const int g = k.coGa ? soGa(tk) : 0;
+      std::string s = g > 0 ? chu("Chan_KetQuaMayGa", {ten, sCuoc(tk), so(g), so(p + 5 * g)})
+                            : chu("Chan_KetQuaMay", {ten, sCuoc(tk), so(p)});
+      if (k.nguoiBao) s += chu("Chan_BiBao", {so(p)});
+      return s;
+    }
+    case K::PHAT: {
+      if (!k.dau.isBao && !k.dau.isUBao) return chu("Chan_TreoTranh");
+      std::string loi = k.dau.sLoi;
+      if (loi == "Bỏ ù") loi = chu("Chan_BoU");
+      else if (loi == "chờ Chi rộng") loi = chu("Chan_ChoChiRong");
+      for (int c = 0; c < Loi::SO_LOI; ++c)
+        if (loi == Loi::ten(c)) loi = chu(KEY_LOI[c]);
+      return chu("Chan_LoiPhat", {loi, so(-k.thayDoi)});
+    }
+    case K::XUONG: {
+      if (k.luat411 && k.thayDoi == -11 && k.verdict <= TongKeNguoiChoi::THIEU_CUOC) return chu("Chan_Phat411");
+      std::string text = sCuoc(dsCuocNguoiDung(k.xuong), soDemXuong(k.xuong));
+      std::string that = sCuoc(tk);
+      if (k.coGa) {
+        if (const int g = soGa(k.xuong); g > 0) text += " " + chu("Chan_Ga", {so(g)});
+        if (const int g = soGa(tk); g > 0) that += " " + chu("Chan_Ga", {so(g)});
+      }
+      const int d = k.thayDoi < 0 ? -k.thayDoi : k.thayDoi;
+      switch (k.verdict) {
+        case TongKeNguoiChoi::DUNG_CUOC: return chu("Chan_Xuong_0", {text, so(d)});
+        case TongKeNguoiChoi::THIEU_CUOC: return chu("Chan_Xuong_1", {text, so(d), that});
+        case TongKeNguoiChoi::SAI_CUOC: return chu("Chan_Xuong_2", {text, that});
+        default: return chu("Chan_Xuong_3", {text, that});
+      }
+    }
+    default:
+      return ban_.ketQua;
+  }
 }
 
 void KetThucChanView::hienNoc() {

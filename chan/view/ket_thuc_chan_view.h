@@ -8,10 +8,14 @@
 #include <memory>
 
 #include "chan/ban_choi_chan.h"
+#include "chan/loi.h"
 #include "platform/ui/node.h"
 #include "table/danh_sach_bai.h"
 
 namespace Chan {
+
+// The texts of the rule errors, by code.
+extern const std::array<const char*, Loi::SO_LOI> KEY_LOI;
 
 class KetThucChanView {
  public:
@@ -23,6 +27,7 @@ class KetThucChanView {
   void hienDsCuoc();  // the list of cước and their points
   void an();
   void capNhatXuong();  // the toggles, counters and preview, from the panel's state
+  std::string dongKetQua() const;  // the result line in the player's language
 
   platform::ui::Node* goc = nullptr;
   platform::ui::Label* dong = nullptr;     // the result line

@@ -38,6 +38,27 @@ TEST_F(BanChan, PersonsRankCountsComputersScoringAsMuch) {
   EXPECT_FALSE(van().demDaThay);  // the computers do not remember the cards seen
 }
 
+TEST_F(BanChan, FairPlayRemembersWhateverTheRankAndNeverLooksIntoTheStock) {
+  ban->thietLap.seed = 1;
+  ban->thietLap.diem = std::array<std::int32_t, 4>{50, 0, 0, 0};  // the person leads
+  batDau();
+  ASSERT_EQ(van().iThuTu, 1);
+  EXPECT_TRUE(van().demDaThay);
+  EXPECT_NE(ban->banTinhDanh(1).noc, nullptr);  // against a leader the computers look
+  ban->thietLap.seed = 1;
+  ban->thietLap.congBang = true;
+  ban->thietLap.diem = std::array<std::int32_t, 4>{-5, 0, 0, 0};  // the person last
+  vanMoi();
+  EXPECT_EQ(van().iThuTu, 4);
+  EXPECT_TRUE(van().demDaThay);
+  EXPECT_EQ(ban->banTinhDanh(1).noc, nullptr);
+  ban->thietLap.seed = 1;
+  ban->thietLap.congBang = true;
+  ban->thietLap.diem = std::array<std::int32_t, 4>{50, 0, 0, 0};
+  vanMoi();
+  EXPECT_EQ(ban->banTinhDanh(1).noc, nullptr);
+}
+
 TEST_F(BanChan, ComputerEatsThePersonsDiscardAsAChan) {
   datBai({"9-van", "9-van", "", ""}, 0);
   batDau();
@@ -306,6 +327,50 @@ TEST_F(BanChan, PauseHoldsTheComputersUntilResumed) {
   ban->tiepTuc();
   lich().runUntil(lich().now() + 10);
   EXPECT_GT(suKien->da.size(), n);
+}
+
+}  // namespace
+}  // namespace Chan::test
+
+namespace Chan::test {
+namespace {
+
+// Without advanced rules a hand where no card may be discarded would be stuck:
+// any card then goes, with the rule error shown as a warning and no penalty.
+struct KhongDanhDuoc : BanChan {
+  void denHoiDanh() {
+    datBai({"", "", "", ""}, 0);
+    batDau();
+    ASSERT_TRUE(denHoi(HoiChan::DANH));
+    // every card of the person's hand lies in the upper seat's row already
+    DsBai& hang = ban->van.ghe[3].LBDanh;
+    for (const Card& c : ghe(0).lBaiTrenTay) hang.push_back(c.clone());
+    ASSERT_TRUE(van().khongDanhDuoc(0));
+  }
+};
+
+TEST_F(KhongDanhDuoc, AnyCardGoesWithAWarning) {
+  denHoiDanh();
+  const Card c = ghe(0).lBaiTrenTay.front();
+  dk().cham(c);
+  ASSERT_TRUE(dk().bamDanh());
+  const auto loi = suKien->loai(SuKienChan::LOI);
+  ASSERT_EQ(loi.size(), 1u);
+  EXPECT_EQ(loi[0].kieu, Loi::BO_CHAN_DANH_CHAN);
+  EXPECT_EQ(loi[0].so, 2);
+  EXPECT_EQ(ghe(0).soBai(), 19);
+  EXPECT_EQ(ghe(0).LBDanh.back(), c);
+  EXPECT_FALSE(ghe(0).dau.isBao);
+}
+
+TEST_F(KhongDanhDuoc, TheAutomaticDiscardTakesTheLowestSingle) {
+  tuyChon(shell::HangSo::KEY_NGHI_NHANH, 1);
+  denHoiDanh();
+  const Card thap = ghe(0).lBaiTrenTay.back();
+  lich().runUntil(lich().now() + 11.1);
+  ASSERT_GE(suKien->tim(SuKienChan::DANH, 0), 0);
+  EXPECT_EQ(suKien->da[suKien->tim(SuKienChan::DANH, 0)].bai, thap);
+  EXPECT_FALSE(ghe(0).dau.isBao);
 }
 
 }  // namespace

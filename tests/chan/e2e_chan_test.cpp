@@ -84,7 +84,9 @@ class NguoiThat {
             laDem = true;
             for (int n = 0; n < dem[k]; ++n) EXPECT_TRUE(bam("btDem" + std::to_string(k)));
           }
-        if (!laDem) EXPECT_TRUE(bam("btCuoc" + std::to_string(c)));
+        if (!laDem) {
+          EXPECT_TRUE(bam("btCuoc" + std::to_string(c)));
+        }
       }
       ++soXuong;
       return bam("btXuong");
@@ -153,6 +155,10 @@ TEST(ChanE2e, FromTheLobbyThroughWholeGamesAndADeclaration) {
       // the person's win on the drawn 5 Vạn, declared right (Chì, Địa ù; Thông after a first win)
       EXPECT_EQ(n.ban().van.nguoiThang, 0);
       EXPECT_GE(n.ban().van.ghe[0].diem - diemTruoc, 4);
+      // the result line, in the player's language (English here)
+      const std::string& dong = n.view().ketThuc->dong->text;
+      EXPECT_NE(dong.find("Chì, Địa ù"), std::string::npos) << dong;
+      EXPECT_NE(dong.find(" points"), std::string::npos) << dong;
     }
     if (van == 0) {
       // the next deal gives the person a hand one pair from a win, and the card

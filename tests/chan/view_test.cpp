@@ -20,12 +20,16 @@ struct ViewChan : BanChan {
   std::unique_ptr<BanChanView> view;
   void SetUp() override {
     BanChan::SetUp();
+    platform::ui::Label::setLookup([e = engine.get()](const std::string& k, const std::vector<std::string>& a) {
+      return e->text().format(k, a);
+    });
     tweens = std::make_unique<platform::ui::Tweens>(engine->scheduler());
     view = std::make_unique<BanChanView>(*ban, root, *tweens);
   }
   void TearDown() override {
     view.reset();
     BanChan::TearDown();
+    platform::ui::Label::setLookup({});
   }
 };
 
@@ -63,7 +67,12 @@ TEST_F(ViewChan, ResultPanelShowsTheWinnersHandLaidDown) {
   view->btDanh->click();
   denHetVan();
   ASSERT_TRUE(view->ketThuc->goc->active);
-  EXPECT_EQ(view->ketThuc->dong->text, ban->ketQua);
+  EXPECT_EQ(ban->ketQua, "Chánh Tổng ù: Chì, Địa ù, 4 điểm");
+  // the same line in the player's language
+  engine->text().setLanguage("English");
+  EXPECT_EQ(view->ketThuc->dongKetQua(), "Chánh Tổng wins: Chì, Địa ù, 4 points");
+  engine->text().setLanguage("Vietnamese");
+  EXPECT_EQ(view->ketThuc->dongKetQua(), ban->ketQua);
   // six chắn in hand and the winning chắn, three cạ
   EXPECT_EQ(view->ketThuc->hangChan->listBai.size(), 12u);
   EXPECT_EQ(view->ketThuc->hangCa->listBai.size(), 6u);
