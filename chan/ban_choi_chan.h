@@ -150,7 +150,10 @@ class BanChoiChan : public table::KhungBan {
   // ---- table::BanChoi
   void batDau() override;
   void vanMoi() override;
-  bool coTheChiaLai() const override { return false; }
+  // A new game mid-game (the room's deal-again button), on the person's turn; free.
+  bool coTheChiaLai() const override {
+    return !ketThuc() && van.gheHoi == 0 && van.hoi != HoiChan::XUONG && van.hoi != HoiChan::KHONG;
+  }
   std::int64_t tienCuocBan() const override { return 0; }
   std::int64_t tienThangCuoi() const override { return 0; }
   void thongBao(const std::string& text, double giay) override;

@@ -346,11 +346,9 @@ void BanChanView::hienThongBao(const std::string& text, double giay) {
 }
 
 void BanChanView::capNhat(double) {
-  // the room's bet and deal-again have no part in a game played for points
-  if (ui::Node* r = goc->parent()) {
+  // the room's bet has no part in a game played for points
+  if (ui::Node* r = goc->parent())
     if (ui::Node* n = r->find("goCuoc")) n->active = false;
-    if (ui::Node* n = r->find("btChiaLai")) n->active = false;
-  }
   const VanChan& v = ban.van;
   const bool nhanh = ban.choiNhanh();
   for (int g = 0; g < 4; ++g) {

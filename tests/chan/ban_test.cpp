@@ -87,7 +87,9 @@ TEST_F(BanChan, ComputerEatsThePersonsDiscardAsAChan) {
 TEST_F(BanChan, PersonDrawsAndPassesAndTheCardLiesForTheNextSeat) {
   datBai({"", "", "", CAI_DANH_2_VANJ}, 3, "2-sach");
   batDau();
+  EXPECT_FALSE(ban->coTheChiaLai());  // a computer's turn
   ASSERT_TRUE(denHoi(HoiChan::DAU_LUOT));
+  EXPECT_TRUE(ban->coTheChiaLai());   // the person's turn: a new game may be dealt
   EXPECT_TRUE(dk().hienBoc);
   EXPECT_TRUE(dk().hienAn);  // seat 3's discard lies on the table
   ASSERT_TRUE(dk().bamBoc());

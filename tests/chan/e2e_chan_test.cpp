@@ -172,6 +172,17 @@ TEST(ChanE2e, FromTheLobbyThroughWholeGamesAndADeclaration) {
   EXPECT_GE(n.engine->store().getInt(HangSo::KEY_SO_VAN, 0), 2);
   n.kiemTraDiemLuu();
 
+  // a new game mid-game, on the person's turn: free, and the game counter does not move
+  for (int buoc = 0; buoc < 4000 && !n.hien("btChiaLai"); ++buoc) n.khung();
+  ASSERT_TRUE(n.hien("btChiaLai"));
+  const int soVan = n.engine->store().getInt(HangSo::KEY_SO_VAN, 0);
+  const int diem0 = n.ban().van.ghe[0].diem;
+  ASSERT_TRUE(n.bam("btChiaLai"));
+  EXPECT_FALSE(n.ban().ketThuc());
+  EXPECT_EQ(n.engine->store().getInt(HangSo::KEY_SO_VAN, 0), soVan);
+  EXPECT_EQ(n.ban().van.ghe[0].diem, diem0);
+  EXPECT_EQ(n.ban().van.kiemTra(), "");
+
   // leaving mid-game is free
   ASSERT_TRUE(n.bam("btBack"));
   ASSERT_TRUE(n.bam("btBack"));
