@@ -309,8 +309,8 @@ void BanChanView::capNhatBan() {
     if (x.lBaiAn.size() % 2 == 1) tren.push_back(x.lBaiAn.back());
     day(*dsAnTren[g], tren);
     day(*dsAnDuoi[g], duoi);
-    // the card just drawn stands out in its row
-    if (v.baiBoc && v.hangVuaDanh == g && !dsDanh[g]->listBai.empty()) {
+    // the card on the table (just drawn, discarded, passed or returned) stands out in its row
+    if ((v.baiBoc || v.baiCuaTren) && v.hangVuaDanh == g && !dsDanh[g]->listBai.empty()) {
       table::Bai* b = dsDanh[g]->listBai.back();
       b->scale = {0.8f, 0.8f};
     }
