@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
   shot->add_option("--out", out, "PNG file to write")->capture_default_str();
   std::vector<std::string> actions;
   shot->add_option("--do", actions, "after the start, in order: press:BUTTON, tap:NODE, wait:SECONDS, auto (the person's seat plays itself)");
+  std::string language;
+  shot->add_option("--language", language, "English or Vietnamese (default: English)")
+      ->check(CLI::IsMember({"English", "Vietnamese"}));
 
   std::string game = "tienlen";
   int games = 10;
@@ -34,7 +37,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   if (rules->parsed()) return app::rulesConsole(std::cin, std::cout);
-  if (shot->parsed()) return app::screenshot(scene, out, actions);
+  if (shot->parsed()) return app::screenshot(scene, out, actions, language);
   if (sim->parsed()) return app::simulate(game, games, seed, bet);
   return app::playWindow();
 }

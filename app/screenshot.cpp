@@ -9,6 +9,7 @@
 
 #include "platform/ui/node.h"
 #include "rooms/canh.h"
+#include "shell/hang_so.h"
 
 #include "app/frontend.h"
 #include "app/verbs.h"
@@ -28,7 +29,8 @@ bool nhanNutDau(platform::ui::Node& n) {
 }
 }  // namespace
 
-int screenshot(const std::string& scene, const std::string& out, const std::vector<std::string>& actions) {
+int screenshot(const std::string& scene, const std::string& out, const std::vector<std::string>& actions,
+               const std::string& language) {
   platform::sdl::SdlRuntime sdl(false);
   if (!sdl.ok()) {
     std::cerr << "vncards: " << sdl.error() << '\n';
@@ -48,6 +50,11 @@ int screenshot(const std::string& scene, const std::string& out, const std::vect
     for (const std::string& n : f.scenes->names()) std::cerr << ' ' << n;
     std::cerr << '\n';
     return 2;
+  }
+  if (!language.empty()) {
+    // as if the player had chosen it: the lobby and the tables read it
+    f.engine->store().setString(shell::HangSo::KEY_NGON_NGU, language);
+    f.engine->text().setLanguage(language);
   }
   f.scenes->load(scene);
   f.scenes->applyPending();

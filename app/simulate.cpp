@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/verbs.h"
+#include "samloc/mo_phong_sam.h"
 #include "chan/mo_phong_chan.h"
 #include "table/mo_phong.h"
 #include "tienlen/mo_phong_tlmn.h"
@@ -17,6 +18,7 @@ namespace {
 // The games that have a table, by the name the command line takes.
 std::unique_ptr<table::MoPhong> moPhong(const std::string& game, std::int32_t bet) {
   if (game == "tienlen") return std::make_unique<tlmn::MoPhongTlmn>(bet);
+  if (game == "samloc") return std::make_unique<SamLoc::MoPhongSam>(bet);
   if (game == "chan") return std::make_unique<Chan::MoPhongChan>();
   return nullptr;
 }

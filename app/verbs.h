@@ -14,7 +14,8 @@ int playWindow();
 // player would, "tap:NAME" clicks the first shown button inside the named node
 // (a card of the hand), "wait:SECONDS" lets virtual time pass, "auto" lets the computer
 // player play the person's seat at a table.
-int screenshot(const std::string& scene, const std::string& out, const std::vector<std::string>& actions = {});
+int screenshot(const std::string& scene, const std::string& out, const std::vector<std::string>& actions = {},
+               const std::string& language = {});
 // `vncards rules`: one JSON query a line in, one JSON answer a line out.
 int rulesConsole(std::istream& in, std::ostream& out);
 // `vncards simulate --game G --games N --seed S [--bet B]`

@@ -96,7 +96,6 @@ void BanChoiChan::vanMoi() {
   caiCoDinh_ = tl.nguoiDiDau;
   baiCoDinh_ = std::move(tl.baiCoDinh);
   nocCoDinh_ = std::move(tl.nocCoDinh);
-  if (khiVanMoi) khiVanMoi();
   dieuKhien.vanMoi();
   ketQua.clear();
   batDauVan();

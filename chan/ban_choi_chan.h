@@ -144,7 +144,6 @@ class BanChoiChan : public table::KhungBan {
   std::array<GheQuyetDinhChan*, 4> quyetDinh;
   std::vector<NguoiXemChan*> nguoiXem;
   table::ThietLap thietLap;  // the next game's setup; cleared as it is used
-  std::function<void()> khiVanMoi;
   std::function<void(const std::string&, double)> khiThongBao;
 
   // ---- table::BanChoi
@@ -156,6 +155,7 @@ class BanChoiChan : public table::KhungBan {
   }
   std::int64_t tienCuocBan() const override { return 0; }
   std::int64_t tienThangCuoi() const override { return 0; }
+  std::int64_t tienPhatThoat() const override { return 0; }  // leaving a game for points is free
   void thongBao(const std::string& text, double giay) override;
   void tuDongNguoiChoi() override;
 

@@ -1,6 +1,5 @@
 #include "platform/localization.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -9,15 +8,6 @@
 #include "platform/log.h"
 
 namespace platform {
-
-std::string assetsDir() {
-  if (const char* env = std::getenv("VN_ASSETS"); env && *env) return env;
-#ifdef VN_DEFAULT_ASSETS
-  return VN_DEFAULT_ASSETS;
-#else
-  return "assets";
-#endif
-}
 
 Localization::Localization(std::string langDir)
     : dir_(langDir.empty() ? assetsDir() + "/lang" : std::move(langDir)) {

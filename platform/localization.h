@@ -11,13 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/assets.h"
 #include "platform/event.h"
 
 namespace platform {
-
-// The assets folder: $VN_ASSETS, else the folder compiled in (the source
-// tree's assets/), else ./assets.
-std::string assetsDir();
 
 class Localization {
  public:

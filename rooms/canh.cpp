@@ -5,6 +5,9 @@
 #include "chan/ban_choi_chan.h"
 #include "chan/view/ban_chan_view.h"
 #include "rooms/phong_choi.h"
+#include "samloc/ban_choi_sam.h"
+#include "samloc/view/ban_view.h"
+#include "shell/freechip/free_chip.h"
 #include "shell/hang_so.h"
 #include "shell/sanh/hinh_phong.h"
 #include "shell/sanh/sanh_cho.h"
@@ -28,10 +31,19 @@ void nen(platform::ui::Scene& s) {
 // the last one's.
 void dungTienLen(platform::ui::Scene& s, const std::shared_ptr<table::ThongKeThang>& thongKe) {
   nen(s);
+  tlmn::dangKyHinhBai();  // the table may be the first scene (a screenshot, a test)
   auto ban = std::make_unique<tlmn::BanChoiTlmn>(s.engine());
   ban->thongKe = thongKe;
   auto view = std::make_unique<tlmn::BanTlmnView>(*ban, s.root(), s.tweens());
   s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "tlmn");
+}
+
+// The Sâm lốc table.
+void dungSamLoc(platform::ui::Scene& s) {
+  nen(s);
+  auto ban = std::make_unique<SamLoc::BanChoiSam>(s.engine());
+  auto view = std::make_unique<SamLoc::View::BanSamView>(*ban, s.root(), s.tweens());
+  s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "samloc");
 }
 
 // The Chắn table, played for running points (no bet).
@@ -50,9 +62,11 @@ void dangKyCanh(platform::ui::SceneManager& scenes) {
   scenes.add(shell::HangSo::SCENE_SANH_CHO, [](platform::ui::Scene& s) {
     tlmn::dangKyHinhBai();
     shell::SanhCho::dung(s);
+    shell::FreeChip::them(s);
   });
   scenes.add(shell::HangSo::SCENE_TIEN_LEN,
              [thongKe = std::make_shared<table::ThongKeThang>()](platform::ui::Scene& s) { dungTienLen(s, thongKe); });
+  scenes.add(shell::HangSo::SCENE_SAM_LOC, dungSamLoc);
   scenes.add(shell::HangSo::SCENE_CHAN, [](platform::ui::Scene& s) { dungChan(s); });
 }
 

@@ -102,13 +102,3 @@ TEST(LangAssets, ShippedTablesParseAndHaveTheSameKeys) {
   EXPECT_EQ(keys[0], keys[1]);
   EXPECT_FALSE(keys[0].empty());
 }
-
-TEST(LangAssets, AssetsDirComesFromTheEnvironmentFirst) {
-  const char* old = std::getenv("VN_ASSETS");
-  std::string saved = old ? old : "";
-  setenv("VN_ASSETS", "/some/where", 1);
-  EXPECT_EQ(platform::assetsDir(), "/some/where");
-  unsetenv("VN_ASSETS");
-  EXPECT_EQ(platform::assetsDir(), std::string(VN_SOURCE_DIR) + "/assets");  // the compiled default
-  if (old) setenv("VN_ASSETS", saved.c_str(), 1);
-}

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/ui/art.h"
+#include "platform/ui/atlas.h"
 #include "platform/ui/scene.h"
 #include "rooms/canh.h"
 #include "rooms/phong_choi.h"
+#include "table/ten_ghe.h"
 #include "shell/ham_he_thong.h"
 #include "shell/ham_ve_string.h"
 #include "shell/hang_so.h"
@@ -198,9 +202,21 @@ TEST(RoomsPhong, DanhNhanhRutNgangThoiGianCho) {
 
 TEST(RoomsPhong, ThuGopYCoTieuDeVaNoiDungDaMaHoa) {
   EXPECT_EQ(PhongChoi::MyEscapeURL("a b+c&d?é"), "a%20b%2Bc%26d%3F%C3%A9");
+  auto engine = platform::makeHeadlessEngine(1);
+  ui::Label::setLookup([e = engine.get()](const std::string& k, const std::vector<std::string>& a) {
+    return e->text().format(k, a);
+  });
+  // the mail speaks the player's language
+  engine->text().setLanguage("Vietnamese");
+  EXPECT_NE(PhongChoi::diaChiGopY("", "tlmn", "Linux", "1").find("G%C3%B3p%20%C3%BD%20game%20vncards%20tlmn"),
+            std::string::npos);
+  engine->text().setLanguage("English");
+  const std::string en = PhongChoi::diaChiGopY("", "tlmn", "Linux", "1");
+  EXPECT_NE(en.find("subject=vncards%20feedback%3A%20tlmn"), std::string::npos) << en;
+  EXPECT_NE(en.find("&body=%28Please%20describe"), std::string::npos) << en;
   const std::string d = PhongChoi::diaChiGopY("hotro@example.org", "tlmn", "Android", "1.2");
   EXPECT_EQ(d.rfind("mailto:hotro@example.org?subject=", 0), 0u);
-  EXPECT_NE(d.find("vncards%20tlmn%20"), std::string::npos);
+  EXPECT_NE(d.find("%20tlmn%20"), std::string::npos);
   EXPECT_NE(d.find("%20Android%20v1.2&body="), std::string::npos);
   EXPECT_EQ(d.find(' '), std::string::npos);
   EXPECT_EQ(PhongChoi::diaChiGopY("", "tlmn", "Linux", "1").rfind("mailto:?subject=", 0), 0u);
@@ -230,6 +246,7 @@ TEST(RoomsPhong, ThuGopYCoTieuDeVaNoiDungDaMaHoa) {
     EXPECT_EQ(f.engine->urls().opened()[1].rfind("https://", 0), 0u);
   }
   shell::RemoteConfig::datLai();
+  ui::Label::setLookup({});
 }
 
 TEST(RoomsPhong, MatTieuDiemThiTamDungRoiChoiTiep) {
@@ -284,3 +301,59 @@ TEST(RoomsPhong, VideoThuongKhongCoKhiNgoaiTuyen) {
 }
 
 }  // namespace
+
+// The seats are named in the player's language: an English player reads
+// "CPU 2", never "May 2" (a date); messages about the person are sentences of
+// their own in each language.
+TEST(RoomsPhong, TenGheVaCauVeGheTheoNgonNgu) {
+  auto dat = [](Phong& f) {
+    ui::Label::setLookup([e = f.engine.get()](const std::string& k, const std::vector<std::string>& a) {
+      return e->text().format(k, a);
+    });
+  };
+  Phong f;
+  dat(f);
+  f.engine->text().setLanguage("English");
+  auto ten = [&](int ghe) {
+    ui::Node* g = f.root().find("Ghe" + std::to_string(ghe));
+    auto* l = g ? g->findAs<ui::Label>("ten") : nullptr;
+    return l ? l->text : std::string("(none)");
+  };
+  EXPECT_EQ(ten(0), "You");
+  EXPECT_EQ(ten(2), "CPU 2");
+  EXPECT_EQ(table::cauVeGhe(3, "BanCHoi_thoi", "BanCHoi_thoi_Ban"), "CPU 3 is stuck with 2s or bombs (thối) and pays!");
+  EXPECT_EQ(table::cauVeGhe(0, "BanCHoi_thoi", "BanCHoi_thoi_Ban"),
+            "You're stuck with 2s or bombs (thối) and pay for them!");
+  f.engine->text().setLanguage("Vietnamese");
+  EXPECT_EQ(ten(0), "Bạn");
+  EXPECT_EQ(ten(2), "May 2");
+  EXPECT_EQ(table::cauVeGhe(0, "BanCHoi_thoi", "BanCHoi_thoi_Ban"), "Bạn bị thối vì còn heo hoặc hàng trên tay!");
+  EXPECT_EQ(table::cauVeGhe(1, "BanCHoi_thoi", "BanCHoi_thoi_Ban"), "May 1 bị thối vì còn heo hoặc hàng trên tay!");
+  // the cóng stamp is a text over the drawn frame, in the player's language
+  auto* cong = f.root().find("Ghe1")->findAs<ui::Label>("chuCong");
+  ASSERT_NE(cong, nullptr);
+  EXPECT_EQ(cong->text, "CÓNG");
+  f.engine->text().setLanguage("English");
+  EXPECT_EQ(cong->text, "FROZEN");
+  ui::Label::setLookup({});
+}
+
+// A table opened straight away (a screenshot, a test, a scene loaded without
+// the lobby first) draws its cards: every picture it shows is registered.
+TEST(RoomsPhong, MoiHinhCuaBanDeuCoKhiMoThangVaoBan) {
+  ui::art::registerBuiltIns();  // as the program does at start
+  Phong f;
+  f.denLuotNguoi();
+  std::vector<std::string> thieu;
+  int soBai = 0;
+  std::function<void(ui::Node&)> duyet = [&](ui::Node& n) {
+    if (auto* s = dynamic_cast<ui::Sprite*>(&n); s && !s->sprite.empty()) {
+      if (!ui::Atlas::instance().has(s->sprite)) thieu.push_back(s->sprite);
+      if (n.name == "Ngua") ++soBai;
+    }
+    for (auto& c : n.children()) duyet(*c);
+  };
+  duyet(f.root());
+  EXPECT_GE(soBai, 13) << "the person's hand is on screen";
+  EXPECT_TRUE(thieu.empty()) << "first missing picture: " << (thieu.empty() ? "" : thieu.front());
+}

@@ -108,7 +108,7 @@ void quetTep(const std::string& text, const std::string& ten, const std::set<std
       s += text[j];
     }
     const std::string ham = tenHamTruoc(text, i);
-    const bool goi = (ham == "get" || ham == "format" || ham == "setKey") && !s.empty();
+    const bool goi = (ham == "get" || ham == "format" || ham == "setKey" || ham == "lookup") && !s.empty();
     if (goi || (dangKhoa(s) && cacHo.count(hoCua(s)))) out.noi.emplace(s, ten + ":" + std::to_string(dong));
     i = j;
   }
@@ -116,7 +116,7 @@ void quetTep(const std::string& text, const std::string& ten, const std::set<std
 
 KhoaTrongMa quetMa(const std::set<std::string>& cacHo) {
   KhoaTrongMa out;
-  for (const char* thuMuc : {"app", "platform", "shell", "tienlen", "samloc", "phom", "chan", "console"}) {
+  for (const char* thuMuc : {"app", "platform", "shell", "table", "rooms", "tienlen", "samloc", "phom", "chan", "console"}) {
     const fs::path goc = fs::path(kSource) / thuMuc;
     if (!fs::exists(goc)) continue;
     for (const auto& e : fs::recursive_directory_iterator(goc)) {

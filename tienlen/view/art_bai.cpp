@@ -353,7 +353,7 @@ void dangKyHinhBai() {
   a.add("card-back-tay", 120, 124, tayUp);
   a.add("card-danh-dau", RONG_HINH_BAI, CAO_HINH_BAI, danhDau);
   a.add("den-luot", 150, 150, denLuot);
-  a.add("cong", 150, 64, [](Canvas& c) { conDau(c, "CÓNG", rgb(0xc62828)); });
+  a.add("cong", 150, 64, [](Canvas& c) { conDau(c, std::string(), rgb(0xc62828)); });
   a.add("hang-nhat", 90, 110, [](Canvas& c) { huyChuong(c, rgb(0xe2a72e), "1"); });
   a.add("hang-nhi", 90, 110, [](Canvas& c) { huyChuong(c, rgb(0x9ea7b3), "2"); });
   a.add("hang-ba", 90, 110, [](Canvas& c) { huyChuong(c, rgb(0xb8733a), "3"); });

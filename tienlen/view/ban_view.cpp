@@ -7,6 +7,7 @@
 #include "shell/hang_so.h"
 #include "shell/sanh/setting.h"
 #include "shell/text_tien.h"
+#include "table/ten_ghe.h"
 #include "tienlen/view/art_bai.h"
 
 namespace tlmn {
@@ -98,7 +99,7 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
   nenThongBao_->size = {420, 60};
   nenThongBao_->depth = -1;
 
-  ktVan = std::make_unique<KetThucVanTlmn>(engine_, *goc, ghe);
+  ktVan = std::make_unique<KetThucVanTlmn>(engine_, *goc, ghe, tweens_);
   ktVan->nutVanMoi->onClick = [this] {
     if (khiVanMoi) khiVanMoi();
   };
@@ -113,6 +114,10 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
     dsDanh->xoaHetBai();
   };
 
+  qua = std::make_unique<table::Qua>(table::LoaiQua::TIEN_LEN, ban, engine_);
+  qua->taoNut(*goc, {-560, 202}, tweens_);
+  ban.khiVanMoi = [this] { qua->themVan(); };
+
   ban.nguoiXem.push_back(this);
   ban.dieuKhien.khiDoi = [this] { capNhatNut(); };
   ban.khiThongBao = [this](const std::string& text, double giay) { hienThongBao(text, giay); };
@@ -124,6 +129,7 @@ BanTlmnView::~BanTlmnView() {
   xem.erase(std::remove(xem.begin(), xem.end(), this), xem.end());
   ban.dieuKhien.khiDoi = nullptr;
   ban.khiThongBao = nullptr;
+  ban.khiVanMoi = nullptr;
   platform::Scheduler& s = engine_.scheduler();
   s.removeOwner(&thongBaoChu_);
   s.removeOwner(&chiaChu_);
@@ -324,7 +330,7 @@ void BanTlmnView::hienTienBay(int id, std::int64_t soTien) {
 void BanTlmnView::toast(const SuKienTlmn& e) {
   switch (e.kieu) {
     case TB_THOI:
-      hienThongBao(std::string(TEN_GHE[e.ghe]) + " " + ui::Label::lookup("BanCHoi_thoi", {}), 2.0);
+      hienThongBao(table::cauVeGhe(e.ghe, "BanCHoi_thoi", "BanCHoi_thoi_Ban"), 2.0);
       break;
     case TB_KHONG_DU_TIEN:
       hienThongBao(ui::Label::lookup("ThongBao_KhongDuTien", {shell::HamVeString::sTien(e.soTien, true),
