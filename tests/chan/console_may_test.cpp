@@ -60,6 +60,18 @@ TEST(ChanConsoleMay, DiscardDecision) {
                                   {"humanDiscardsAndPasses", {json{{"card", "5-van"}, {"isNoc", true}}}}})["discard"],
             "5-van");
   EXPECT_TRUE(hoi("TinhDanh.Danh", {{"seat", 0}, {"lBaiTrenTay", tay}}).contains("error"));
+  // one pair from a win against a leading person (six chắn, three cạ, two singles): the single
+  // with the fewest partners left in the stock goes
+  const json mot = {"2-van", "2-van", "3-van", "3-van", "4-vanj", "4-vanj", "5-sach", "5-sach", "6-van", "6-van",
+                    "8-sach", "8-sach", "7-vanj", "7-sach", "4-van", "4-sach", "9-van", "9-sach", "3-vanj", "2-vanj"};
+  EXPECT_EQ(hoi("TinhDanh.Danh", {{"seat", 1}, {"lBaiTrenTay", mot}, {"humanRank", 1},
+                                  {"stock", {"3-sach", "3-sach", "2-van"}}})["discard"],
+            "2-vanj");
+  EXPECT_EQ(hoi("TinhDanh.Danh", {{"seat", 1}, {"lBaiTrenTay", mot}, {"humanRank", 1},
+                                  {"stock", {"2-sach", "2-van", "3-sach"}}})["discard"],
+            "3-vanj");
+  // without the stock in view (fair play, or a person not leading) the fewest unseen copies decide
+  EXPECT_EQ(hoi("TinhDanh.Danh", {{"seat", 1}, {"lBaiTrenTay", mot}, {"humanRank", 1}})["discard"], "2-vanj");
 }
 
 TEST(ChanConsoleMay, RankAndChiuCheck) {
