@@ -1,0 +1,96 @@
+// Taps on the person's hand as the window delivers them: a press and release
+// at a point of the screen, hit-tested through the scene, landing on the
+// card drawn there.
+#include <gtest/gtest.h>
+
+#include "platform/ui/node.h"
+#include "platform/ui/tween.h"
+#include "table_fixture.h"
+#include "tienlen/view/ban_view.h"
+
+namespace ui = platform::ui;
+
+namespace tlmn_test {
+namespace {
+
+struct ChamManHinh : Ban {
+  ui::Node root{"scene"};
+  std::unique_ptr<ui::Tweens> tweens;
+  std::unique_ptr<tlmn::BanTlmnView> view;
+
+  void SetUp() override {
+    Ban::SetUp();
+    tweens = std::make_unique<ui::Tweens>(lich());
+    view = std::make_unique<tlmn::BanTlmnView>(*ban, root, *tweens);
+  }
+  void TearDown() override {
+    view.reset();
+    tweens.reset();
+    Ban::TearDown();
+  }
+  table::Bai& the(const std::string& c) {
+    const tlmn::BC b = C(c);
+    table::Bai* v = view->ghe[0].dsBaiTay->tim(b.so, b.chat);
+    if (!v) ADD_FAILURE() << "no view of " << c;
+    return *v;
+  }
+  // The point a player taps: the card's uncovered strip at its left edge,
+  // where its index is drawn.
+  ui::Vec2 choCham(table::Bai& v) {
+    const ui::Affine w = v.nut->worldTransform();
+    return w.apply({-v.nut->size.x / 2 + 12, v.nut->size.y / 2 - 30});
+  }
+  // What a tap there reaches, after the frame's fan has laid the row out.
+  void cham(const std::string& c) {
+    view->capNhat(0);
+    ui::Node* n = ui::hitTest(root, choCham(the(c)));
+    ASSERT_NE(n, nullptr) << "nothing under " << c;
+    ASSERT_EQ(n, the(c).nut) << "the tap on " << c << " reaches another card";
+    ASSERT_TRUE(static_cast<ui::Button*>(n)->click());
+    view->capNhat(0);
+  }
+};
+
+// Building a straight by taps, leading: the second tap raises the run the
+// completion finds (3-4-5), and the third tap, on the 5 the person meant to
+// add, keeps it: the straight stays raised and playable. A further tap on it
+// takes it back; a card the completion added away from the tapped ones goes
+// at one tap.
+TEST_F(ChamManHinh, AStraightBuiltByTapsKeepsTheThirdTap) {
+  datBai("3c,4r,5b,7b,9b,9t,Tt,Tr,Jb,Jt,Jc,Qb,Kb", "4b,Ab", "5t", "6b", 0);
+  ban->batDau();
+  ASSERT_TRUE(denLuotNguoi());
+  cham("3c");
+  cham("4r");
+  EXPECT_EQ(T(dk().chon), "3c,4r,5b");
+  EXPECT_TRUE(the("5b").Chon()) << "the completion's card is raised with the tapped ones";
+  EXPECT_TRUE(view->btDanh->enabled);
+  cham("5b");
+  EXPECT_EQ(T(dk().chon), "3c,4r,5b") << "the tap on the 5 is not lost";
+  EXPECT_TRUE(the("5b").Chon());
+  EXPECT_TRUE(view->btDanh->enabled);
+  cham("5b");
+  EXPECT_EQ(T(dk().chon), "3c,4r");
+  EXPECT_FALSE(the("5b").Chon());
+  EXPECT_FALSE(view->btDanh->enabled);
+  cham("5b");
+  EXPECT_EQ(T(dk().chon), "3c,4r,5b");
+  ASSERT_TRUE(view->btDanh->click());
+  EXPECT_EQ(nuocDanh(0), (std::vector<std::string>{"3c,4r,5b"}));
+}
+
+TEST_F(ChamManHinh, ACardTheCompletionAddedFarFromTheTapsGoesAtOneTap) {
+  datBai("5r,6b,7t,8c,9b,Tt,Tr,Jb,Jt,Jc,Kb,Kt,Ac", "4b,Ab", "5t", "6c", 0);
+  ban->batDau();
+  ASSERT_TRUE(denLuotNguoi());
+  cham("5r");
+  cham("6b");
+  ASSERT_EQ(T(dk().chon), "5r,6b,7t,8c,9b,Tt,Jb");
+  cham("Jb");
+  EXPECT_EQ(T(dk().chon), "5r,6b,7t,8c,9b,Tt");
+  EXPECT_FALSE(the("Jb").Chon());
+  EXPECT_TRUE(view->btDanh->enabled);
+}
+
+}  // namespace
+}  // namespace tlmn_test
