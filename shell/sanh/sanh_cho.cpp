@@ -291,8 +291,13 @@ void SanhCho::onClickXoaDulieu() {
 }
 
 void SanhCho::xoaDuLieu() {
-  HamHeThong heThong(engine().store());
+  platform::Engine& e = engine();
+  HamHeThong heThong(e.store());
   heThong.xoaDuLieu();
+  // the language in use stays; the sound and the settings panel are as the empty store says
+  e.store().setString(HangSo::KEY_NGON_NGU, e.text().language());
+  e.audio().setVolume(e.store().getInt(HangSo::KEY_TIENG, 1) == 1 ? 1 : 0);
+  caiDat->docLai();
   thongTin->batDau(heThong);
   if (thongBao) thongBao->hienThongBaoKey("ThongBao_DaXoaDuLieu", 2);
 }

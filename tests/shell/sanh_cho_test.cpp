@@ -209,6 +209,32 @@ TEST(RoomsSanhCho, XoaDuLieuSauKhiHoiLai) {
   EXPECT_TRUE(s.sanh().thongTin->avata[0]->active);
 }
 
+// After Delete data the settings panel shows what the empty store holds (the
+// toggles on, the first avatar), and a press on a toggle flips that state.
+TEST(RoomsSanhCho, BangCaiDatSauXoaDuLieuTheoKhoTrong) {
+  Sanh s;
+  s.mo();
+  shell::Setting& cd = *s.sanh().caiDat;
+  ASSERT_TRUE(ui::press(s.root(), "btCaiDat"));
+  for (const char* o : {"chbTieng", "chbDung", "chbGuiBai"})
+    ASSERT_TRUE(ui::press(s.root(), std::string("CaiDat/noiDung/") + o));
+  ASSERT_TRUE(ui::press(s.root(), "CaiDat/noiDung/avata4"));
+  ASSERT_TRUE(ui::press(s.root(), "CaiDat/noiDung/btDong"));
+  EXPECT_FALSE(cd.chbTieng->isOn());
+  ASSERT_TRUE(ui::press(s.root(), "btXoaDuLieu"));
+  ASSERT_TRUE(ui::press(s.root(), "PopupXoa/btYes"));
+  EXPECT_DOUBLE_EQ(s.engine->audio().volume(), 1.0) << "the sound is on again, as the toggle says";
+  ASSERT_TRUE(ui::press(s.root(), "btCaiDat"));
+  EXPECT_TRUE(cd.chbTieng->isOn());
+  EXPECT_TRUE(cd.chbDung->isOn());
+  EXPECT_TRUE(cd.chbGuiBai->isOn());
+  EXPECT_FLOAT_EQ(cd.find("noiDung/dauAvata")->position.x, s.root().find("CaiDat/noiDung/avata1")->position.x);
+  EXPECT_EQ(s.store().getString(HangSo::KEY_NGON_NGU), s.engine->text().language());
+  ASSERT_TRUE(ui::press(s.root(), "CaiDat/noiDung/chbTieng"));
+  EXPECT_EQ(s.store().getInt(HangSo::KEY_TIENG, -1), 0) << "the press turns the sound off";
+  EXPECT_FALSE(cd.chbTieng->isOn());
+}
+
 TEST(RoomsSanhCho, ThongBaoSauThayThongBaoTruocVaTinhLaiGio) {
   Sanh s;
   s.mo();
