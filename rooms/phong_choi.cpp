@@ -182,10 +182,12 @@ void PhongChoi::onClickSetUp() { caiDat->mo(); }
 
 void PhongChoi::onClick5Sao() {
   const std::string& trang = shell::CaiDatTrienKhai::hienTai().storePage;
+  bool mo = false;
   if (trang.empty())
     platform::log::error("rating: no store page is configured");
   else
-    engine().urls().open(trang);
+    mo = engine().urls().open(trang);
+  if (!mo) manHinh_->hienThongBao(engine().text().get("ThongBao_KhongMoTrinhDuyet"), 3);
 }
 
 std::string PhongChoi::MyEscapeURL(std::string_view url) {
@@ -222,7 +224,8 @@ void PhongChoi::onClickBaoLoi() {
     platform::log::error("feedback: the mail address from the settings is refused");
     mail.clear();
   }
-  e.urls().open(diaChiGopY(mail, tenGame_, e.system().platform, platform::appVersion()));
+  if (!e.urls().open(diaChiGopY(mail, tenGame_, e.system().platform, platform::appVersion())))
+    manHinh_->hienThongBao(e.text().get("ThongBao_KhongMoThu"), 3);
 }
 
 void PhongChoi::onXemVideo() {

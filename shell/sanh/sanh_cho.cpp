@@ -9,6 +9,7 @@
 #include "platform/ui/art.h"
 #include "shell/cai_dat_trien_khai.h"
 #include "shell/ham_he_thong.h"
+#include "shell/ham_ve_string.h"
 #include "shell/hang_so.h"
 #include "shell/muc_cuoc.h"
 #include "shell/ngon_ngu.h"
@@ -194,6 +195,11 @@ void SanhCho::start() {
   r.findAs<ui::Button>("btXoaDuLieu")->onClick = [this] { onClickXoaDulieu(); };
   r.findAs<ui::Button>("btThoat")->onClick = [this] { onClickThoat(); };
   freeChip->onClick = [this] { onClickFreeChip(); };
+  chonCuoc->khiKhongDuTien = [this](std::int32_t cuoc, std::int64_t canHon) {
+    if (thongBao)
+      thongBao->hienThongBaoKey("ThongBao_CuocKhongDuTien", 3,
+                                {HamVeString::sTien(cuoc, true), HamVeString::sTien(canHon, true)});
+  };
 
   // the tiles come in one after the other
   int i = 0;
@@ -214,6 +220,9 @@ void SanhCho::batNutGame() {
     auto* b = root().findAs<ui::Button>(nut);
     b->enabled = scene().manager().has(canh);
     b->find("SapRaMat")->active = !b->enabled;
+    b->onRefused = [this] {
+      if (thongBao) thongBao->hienThongBaoKey("ThongBao_SapRaMat", 2);
+    };
   };
   bat("btTienLen", HangSo::SCENE_TIEN_LEN);
   bat("btSamLoc", HangSo::SCENE_SAM_LOC);
@@ -334,10 +343,12 @@ void SanhCho::hienRate() {
 
 void SanhCho::rategame() {
   const std::string& trang = CaiDatTrienKhai::hienTai().storePage;
+  bool mo = false;
   if (trang.empty())
     platform::log::error("rating: no store page is configured");
   else
-    engine().urls().open(trang);
+    mo = engine().urls().open(trang);
+  if (!mo && thongBao) thongBao->hienThongBaoKey("ThongBao_KhongMoTrinhDuyet", 3);
   engine().store().setInt(HangSo::KEY_DAT_RATE, 1);
 }
 

@@ -26,8 +26,9 @@ using rooms::PhongChoi;
 using shell::HangSo;
 
 struct Phong {
-  explicit Phong(std::int64_t cuoc = 100, std::int64_t tui = 5000, int nutDanh = 1)
-      : engine(platform::makeHeadlessEngine(7)), canh(*engine) {
+  explicit Phong(std::int64_t cuoc = 100, std::int64_t tui = 5000, int nutDanh = 1,
+                 std::unique_ptr<platform::Engine> e = platform::makeHeadlessEngine(7))
+      : engine(std::move(e)), canh(*engine) {
     engine->store().setInt(HangSo::KEY_TIEN_CUOC, cuoc);
     engine->store().setInt(HangSo::KEY_PLAY_BUTTON, nutDanh);
     shell::HamHeThong(engine->store()).capNhatTienNguoiChoi(tui);
@@ -230,6 +231,21 @@ TEST(RoomsPhong, ThuGopYCoTieuDeVaNoiDungDaMaHoa) {
     EXPECT_EQ(f.engine->urls().opened()[1].rfind("https://", 0), 0u);
   }
   shell::RemoteConfig::datLai();
+}
+
+// With no browser or mail program to start, rating and feedback say so.
+TEST(RoomsPhong, DanhGiaVaGopYKhongMoDuocThiBaoLai) {
+  platform::EngineParts parts;
+  parts.store = std::make_unique<platform::MemoryStore>();
+  parts.urls = std::make_unique<platform::UrlOpener>([](const std::vector<std::string>&) { return false; });
+  parts.seed = 7;
+  Phong f(100, 5000, 1, std::make_unique<platform::Engine>(std::move(parts)));
+  EXPECT_FALSE(f.toastHien());
+  EXPECT_TRUE(ui::press(f.root(), "btDanhGia"));
+  EXPECT_TRUE(f.toastHien());
+  EXPECT_EQ(f.toast(), f.engine->text().get("ThongBao_KhongMoTrinhDuyet"));
+  EXPECT_TRUE(ui::press(f.root(), "btGopY"));
+  EXPECT_EQ(f.toast(), f.engine->text().get("ThongBao_KhongMoThu"));
 }
 
 TEST(RoomsPhong, MatTieuDiemThiTamDungRoiChoiTiep) {

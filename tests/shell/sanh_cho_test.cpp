@@ -235,6 +235,25 @@ TEST(RoomsSanhCho, BangCaiDatSauXoaDuLieuTheoKhoTrong) {
   EXPECT_FALSE(cd.chbTieng->isOn());
 }
 
+// A press the lobby cannot follow says why: a game whose table is not built
+// yet, a bet the purse cannot cover (with what the purse must exceed).
+TEST(RoomsSanhCho, BamKhongDuocThiThongBaoLyDo) {
+  Sanh s;
+  shell::HamHeThong(s.store()).capNhatTienNguoiChoi(300);
+  s.mo({HangSo::SCENE_TIEN_LEN});
+  shell::ThongBao& tb = *s.sanh().thongBao;
+  EXPECT_FALSE(ui::press(s.root(), "btSamLoc"));
+  EXPECT_TRUE(tb.dangHien());
+  EXPECT_EQ(tb.Msg->key(), "ThongBao_SapRaMat");
+  tb.anThongBao();
+  ASSERT_TRUE(ui::press(s.root(), "btTienLen"));
+  ASSERT_TRUE(ui::press(*s.root().find("ChonCuoc"), "C100"));
+  EXPECT_TRUE(tb.dangHien());
+  EXPECT_EQ(tb.Msg->key(), "ThongBao_CuocKhongDuTien");
+  EXPECT_EQ(tb.Msg->args(), (std::vector<std::string>{"$100", "$800"}));
+  EXPECT_EQ(s.store().getInt(HangSo::KEY_TIEN_CUOC, 0), 50) << "the bet stays at what the purse covers";
+}
+
 TEST(RoomsSanhCho, ThongBaoSauThayThongBaoTruocVaTinhLaiGio) {
   Sanh s;
   s.mo();

@@ -92,5 +92,22 @@ TEST_F(ChamManHinh, ACardTheCompletionAddedFarFromTheTapsGoesAtOneTap) {
   EXPECT_TRUE(view->btDanh->enabled);
 }
 
+// A press on the grey Play says why nothing is played.
+TEST_F(ChamManHinh, AGreyPlaySaysWhy) {
+  datBai("3c,4r,6b,7b,9b,9t,Tt,Tr,Jb,Jt,Jc,Qb,Kb", "4b,Ab", "5t", "6c", 0);
+  ban->batDau();
+  ASSERT_TRUE(denLuotNguoi());
+  cham("3c");
+  cham("Kb");
+  ASSERT_EQ(T(dk().chon), "3c,Kb");
+  ASSERT_TRUE(view->btDanh->active);
+  ASSERT_FALSE(view->btDanh->enabled);
+  EXPECT_FALSE(view->thongBaoLabel->active);
+  EXPECT_FALSE(view->btDanh->click());
+  EXPECT_TRUE(view->thongBaoLabel->active);
+  EXPECT_EQ(view->thongBaoLabel->text, "ThongBao_ChonCayDanh");
+  EXPECT_EQ(log(0), (std::vector<std::string>{"0: luot"})) << "nothing is played";
+}
+
 }  // namespace
 }  // namespace tlmn_test

@@ -77,6 +77,7 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
   btDanh = &nut(*goc, "btDanh", "nut_vang", "Phong_Danh", {180, 66}, 28);
   btDanh->position = {-168, -88};
   btDanh->onClick = bam(&DieuKhienTlmn::bamDanh);
+  btDanh->onRefused = btDanh->onClick;  // a grey Play says why it does not play
   btBo = &nut(*goc, "btBo", "nut_xanh", "Phong_Bo", {180, 66}, 28);
   btBo->position = {168, -88};
   btBo->onClick = bam(&DieuKhienTlmn::bamBo);
