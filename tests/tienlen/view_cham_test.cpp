@@ -1,55 +1,12 @@
 // Taps on the person's hand as the window delivers them: a press and release
 // at a point of the screen, hit-tested through the scene, landing on the
 // card drawn there.
-#include <gtest/gtest.h>
-
-#include "platform/ui/node.h"
-#include "platform/ui/tween.h"
-#include "table_fixture.h"
-#include "tienlen/view/ban_view.h"
-
-namespace ui = platform::ui;
+#include "view_fixture.h"
 
 namespace tlmn_test {
 namespace {
 
-struct ChamManHinh : Ban {
-  ui::Node root{"scene"};
-  std::unique_ptr<ui::Tweens> tweens;
-  std::unique_ptr<tlmn::BanTlmnView> view;
-
-  void SetUp() override {
-    Ban::SetUp();
-    tweens = std::make_unique<ui::Tweens>(lich());
-    view = std::make_unique<tlmn::BanTlmnView>(*ban, root, *tweens);
-  }
-  void TearDown() override {
-    view.reset();
-    tweens.reset();
-    Ban::TearDown();
-  }
-  table::Bai& the(const std::string& c) {
-    const tlmn::BC b = C(c);
-    table::Bai* v = view->ghe[0].dsBaiTay->tim(b.so, b.chat);
-    if (!v) ADD_FAILURE() << "no view of " << c;
-    return *v;
-  }
-  // The point a player taps: the card's uncovered strip at its left edge,
-  // where its index is drawn.
-  ui::Vec2 choCham(table::Bai& v) {
-    const ui::Affine w = v.nut->worldTransform();
-    return w.apply({-v.nut->size.x / 2 + 12, v.nut->size.y / 2 - 30});
-  }
-  // What a tap there reaches, after the frame's fan has laid the row out.
-  void cham(const std::string& c) {
-    view->capNhat(0);
-    ui::Node* n = ui::hitTest(root, choCham(the(c)));
-    ASSERT_NE(n, nullptr) << "nothing under " << c;
-    ASSERT_EQ(n, the(c).nut) << "the tap on " << c << " reaches another card";
-    ASSERT_TRUE(static_cast<ui::Button*>(n)->click());
-    view->capNhat(0);
-  }
-};
+using ChamManHinh = BanCoView;
 
 // Building a straight by taps, leading: the second tap raises the run the
 // completion finds (3-4-5), and the third tap, on the 5 the person meant to
@@ -105,7 +62,7 @@ TEST_F(ChamManHinh, AGreyPlaySaysWhy) {
   EXPECT_FALSE(view->thongBaoLabel->active);
   EXPECT_FALSE(view->btDanh->click());
   EXPECT_TRUE(view->thongBaoLabel->active);
-  EXPECT_EQ(view->thongBaoLabel->text, "ThongBao_ChonCayDanh");
+  EXPECT_EQ(view->thongBaoLabel->text, engine->text().get("ThongBao_ChonCayDanh"));
   EXPECT_EQ(log(0), (std::vector<std::string>{"0: luot"})) << "nothing is played";
 }
 

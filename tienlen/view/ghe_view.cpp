@@ -94,6 +94,8 @@ void GheView::tao(ui::Node& parent, int id, const std::string& ten, int avataSo,
   goCong->rotation = 12;
   // a computer seat's badge on the upper left of its avatar's rim, clear of the face
   ketQua->position = id == 0 ? ui::Vec2{0, 130} : ui::Vec2{av.x - 30, av.y + 30};
+  // the person's money popups rise over the hand, not behind it
+  if (id == 0) ketQua->depth = 290;
   if (baiTayUp) {
     baiTayUp->position = tay;
     baiTayUp->depth = 4;
