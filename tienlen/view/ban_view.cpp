@@ -19,6 +19,11 @@ namespace {
 const char* const TEN_GHE[] = {shell::HangSo::NGUOI_CHOI, shell::HangSo::TEN_1, shell::HangSo::TEN_2,
                                shell::HangSo::TEN_3};
 
+// A seat's name in the table's messages: the person's in the language in use.
+std::string tenGhe(int id) { return id == 0 ? ui::Label::lookup("ThongTin_Ten", {}) : TEN_GHE[id]; }
+
+const char* const HINH_HANG[] = {"", "hang-nhat", "hang-nhi", "hang-ba", "hang-bet"};
+
 float doRong(const std::string& s, float px) {
   int n = 0;
   for (unsigned char c : s)
@@ -99,6 +104,7 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
   nenThongBao_->size = {420, 60};
   nenThongBao_->depth = -1;
 
+  bao = std::make_unique<table::BangBao>(engine_, *goc, tweens_);
   ktVan = std::make_unique<KetThucVanTlmn>(engine_, *goc, ghe);
   ktVan->nutVanMoi->onClick = [this] {
     if (khiVanMoi) khiVanMoi();
@@ -145,6 +151,7 @@ void BanTlmnView::xem(const SuKienTlmn& e) {
       break;
     case SuKienTlmn::BO_LUOT:
       if (ghe[e.ghe].baiTayUp) ghe[e.ghe].baiTayUp->alpha = 0.5f;
+      ghe[e.ghe].dau.boLuot(true);
       break;
     case SuKienTlmn::BAI_XUONG: {
       const VanTlmn& v = ban.van;
@@ -153,6 +160,7 @@ void BanTlmnView::xem(const SuKienTlmn& e) {
       else
         engine_.audio().play(e.ghe != 0 && v.ghe[0].soBai() > 0 ? "thua" : "thang");
       dsVuaDanh->capNhatDepth();
+      veDich(e.ghe);
       break;
     }
     case SuKienTlmn::LUOT_MOI:
@@ -160,6 +168,7 @@ void BanTlmnView::xem(const SuKienTlmn& e) {
       break;
     case SuKienTlmn::CONG:
       ghe[e.ghe].goCong->active = true;
+      baoCong(e.ghe);
       break;
     case SuKienTlmn::TRA_TIEN:
       if (e.kieu == TRAT || e.kieu == THOI) {
@@ -172,10 +181,12 @@ void BanTlmnView::xem(const SuKienTlmn& e) {
       break;
     case SuKienTlmn::THANG_TRANG:
       rung();
+      bao->hien(ui::Label::lookup("Ban_ThangTrang", {tenGhe(e.ghe)}), "bao", 3.0);
       break;
     case SuKienTlmn::KET_THUC:
       if (ban.van.listHetBai.size() == 4) {
         rung();
+        for (GheView& g : ghe) g.dau.xoa();  // the end panel shows the ranks
         for (GheView& g : ghe) g.denLuot->active = false;
         ktVan->hien(ban.van, ban.phanXuCuoi);
       }
@@ -193,7 +204,9 @@ void BanTlmnView::vanMoi(bool coHieuUng) {
   dsVuaDanh->xoaHetBai();
   dsDanh->xoaHetBai();
   gNoc->destroyChildren();
+  bao->an();
   for (GheView& g : ghe) {
+    g.dau.xoa();
     g.goCong->active = false;
     g.denLuot->active = false;
     g.ketQua->destroyChildren();
@@ -254,7 +267,11 @@ platform::Routine BanTlmnView::chiaBai() {
 }
 
 void BanTlmnView::danh(const SuKienTlmn& e) {
-  if (e.tt.laTrat()) rung();
+  if (e.tt.laTrat()) {
+    rung();
+    bao->hien(ui::Label::lookup("Ban_Chat", {tenGhe(e.ghe)}), "chat");
+    tenCong_.clear();
+  }
   // the play before goes behind, dimmed
   dsDanh->xoaHetBai();
   for (table::Bai* v : dsVuaDanh->listBai) {
@@ -295,8 +312,10 @@ platform::Routine BanTlmnView::danhBai(int, std::vector<table::Bai*> views) {
 }
 
 void BanTlmnView::luotMoi() {
-  for (GheView& g : ghe)
+  for (GheView& g : ghe) {
     if (g.baiTayUp) g.baiTayUp->alpha = 1.0f;
+    g.dau.boLuot(false);
+  }
   engine_.scheduler().stopAll(&chiaChu_);  // a play still landing is cleared with the round
   dsVuaDanh->xoaHetBai();
   dsDanh->xoaHetBai();
@@ -325,7 +344,8 @@ void BanTlmnView::hienTienBay(int id, std::int64_t soTien) {
 void BanTlmnView::toast(const SuKienTlmn& e) {
   switch (e.kieu) {
     case TB_THOI:
-      hienThongBao(std::string(TEN_GHE[e.ghe]) + " " + ui::Label::lookup("BanCHoi_thoi", {}), 2.0);
+      bao->hien(tenGhe(e.ghe) + " " + ui::Label::lookup("BanCHoi_thoi", {}), "bao", 2.6);
+      tenCong_.clear();
       break;
     case TB_KHONG_DU_TIEN:
       hienThongBao(ui::Label::lookup("ThongBao_KhongDuTien", {shell::HamVeString::sTien(e.soTien, true),
@@ -344,6 +364,26 @@ void BanTlmnView::hienThongBao(const std::string& text, double giay) {
   nenThongBao_->size.x = std::clamp(doRong(text, thongBaoLabel->fontSize) + 60, 360.0f, 1120.0f);
   engine_.scheduler().cancel(&thongBaoChu_, "an");
   engine_.scheduler().invoke(&thongBaoChu_, "an", giay, [this] { thongBaoLabel->active = false; });
+}
+
+void BanTlmnView::baoCong(int id) {
+  // the seats shut out at the same moment share one banner
+  if (!bao->dangHien()) tenCong_.clear();
+  tenCong_ += (tenCong_.empty() ? "" : ", ") + tenGhe(id);
+  bao->hien(ui::Label::lookup("Ban_Cong", {tenCong_}), "bao", 2.6);
+}
+
+void BanTlmnView::veDich(int id) {
+  const VanTlmn& v = ban.van;
+  const int n = v.ghe[id].soBai();
+  GheView& g = ghe[id];
+  if (n == 0) {
+    const auto& het = v.listHetBai;
+    const auto it = std::find(het.begin(), het.end(), id);
+    const int hang = it == het.end() ? 0 : static_cast<int>(it - het.begin()) + 1;
+    if (hang >= 1 && hang <= 4) g.dau.hang(HINH_HANG[hang], hang);
+  }
+  g.dau.conMotLa(n == 1, &tweens_);
 }
 
 void BanTlmnView::rung() {

@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/ui/node.h"
 #include "platform/ui/tween.h"
+#include "table/bang_bao.h"
 #include "table/danh_sach_bai.h"
 #include "table/man_hinh.h"
 #include "tienlen/ban_choi_tlmn.h"
@@ -51,6 +52,7 @@ class BanTlmnView : public NguoiXemTlmn, public table::ManHinhBan {
   platform::ui::Button* btHuyChon = nullptr;
   platform::ui::Label* thongBaoLabel = nullptr;
   std::unique_ptr<KetThucVanTlmn> ktVan;
+  std::unique_ptr<table::BangBao> bao;  // chops, thối, cóng, an instant win
 
  private:
   void capNhatNut();    // the buttons and the selection, from the person's controls
@@ -62,6 +64,8 @@ class BanTlmnView : public NguoiXemTlmn, public table::ManHinhBan {
   void hienTienBay(int id, std::int64_t soTien);
   void toast(const SuKienTlmn& e);
   void rung();
+  void baoCong(int id);
+  void veDich(int id);  // a seat's play has landed: out (its rank) or down to one card
   void xoeBai();
   platform::ui::Sprite& taoBaiNoc(int depth, bool scatter);
   platform::Engine& engine_;
@@ -72,6 +76,7 @@ class BanTlmnView : public NguoiXemTlmn, public table::ManHinhBan {
   int chiaChu_ = 0;      // owner key of the deal's and the plays' display routines
   bool dangChia_ = false;
   std::array<int, 4> soBaiHien_{};  // the counts the computer seats show while dealing
+  std::string tenCong_;             // the seats named by the cóng banner showing
 };
 
 }  // namespace tlmn

@@ -11,6 +11,7 @@
 #include "platform/ui/node.h"
 #include "platform/ui/tween.h"
 #include "table/danh_sach_bai.h"
+#include "table/dau_ghe.h"
 
 namespace tlmn {
 
@@ -27,6 +28,7 @@ struct GheView {
   std::unique_ptr<table::DanhSachBai> dsBaiThoi;  // a computer seat's cards left, shown at the end
   std::unique_ptr<table::DanhSachBai> dsBaiTay;   // the person's hand
   std::int64_t tienHien = -1;                     // the chips the label shows
+  table::DauGhe dau;  // passed tag, the rank as it goes out, one card left
 
   // Builds the seat's parts under parent (the table's seat object) and lays
   // them out in the house style; avata is the picture number (1..5).
