@@ -152,18 +152,20 @@ void PhongChoi::onClickBack() {
     if (ban_->ketThuc())
       manHinh_->hienThongBao(e.text().get("ThongBao_NhanLai"), 2);
     else
-      manHinh_->hienThongBao(e.text().get("ThongBao_ThoatMatTien"), 3);
+      manHinh_->hienThongBao(
+          e.text().format("ThongBao_ThoatMatTienSo", {shell::HamVeString::sTien(tienPhatThoat(), true)}), 3);
     bThoat = true;
     cancelInvoke("huyThoat");
     invoke("huyThoat", 3, [this] { huyThoat(); });
     return;
   }
-  if (!ban_->ketThuc()) {
-    // leaving a game that is still on costs four bets
-    const std::int64_t phat = 4 * ban_->tienCuocBan();
-    ban_->datTienNguoiChoi(std::max<std::int64_t>(ban_->tienNguoiChoi() - phat, 0));
-  }
+  if (!ban_->ketThuc()) ban_->datTienNguoiChoi(std::max<std::int64_t>(ban_->tienNguoiChoi() - tienPhatThoat(), 0));
   scene().manager().load(HangSo::SCENE_SANH_CHO);
+}
+
+std::int64_t PhongChoi::tienPhatThoat() const {
+  // leaving a game that is still on costs four bets, as far as the chips go
+  return std::clamp<std::int64_t>(4 * ban_->tienCuocBan(), 0, std::max<std::int64_t>(ban_->tienNguoiChoi(), 0));
 }
 
 void PhongChoi::onClickVanMoi() {

@@ -39,6 +39,8 @@ class PhongChoi : public platform::ui::Behaviour {
 
   // ---- the buttons
   void onClickBack();
+  // What leaving now costs: four bets while the game is on, at most the chips.
+  std::int64_t tienPhatThoat() const;
   void huyThoat() { bThoat = false; }
   void onClickVanMoi();
   void onClickChialai();

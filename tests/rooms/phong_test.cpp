@@ -97,7 +97,10 @@ TEST(RoomsPhong, ThoatGiuaVanMatBonLanCuoc) {
     ASSERT_EQ(f.ban().tienCuocBan(), c.cuoc);
     EXPECT_TRUE(ui::press(f.root(), "btBack"));
     EXPECT_TRUE(f.toastHien());
-    EXPECT_EQ(f.toast(), f.engine->text().get("ThongBao_ThoatMatTien"));
+    // the warning says what leaving costs
+    EXPECT_EQ(f.toast(), f.engine->text().format("ThongBao_ThoatMatTienSo",
+                                                 {shell::HamVeString::sTien(c.tui - c.conLai, true)}));
+    EXPECT_NE(f.toast().find(shell::HamVeString::sTien(c.tui - c.conLai, true)), std::string::npos);
     EXPECT_TRUE(ui::press(f.root(), "btBack"));
     f.canh.frame(0.05);
     EXPECT_EQ(f.tenCanh(), "SanhCho") << c.cuoc;
@@ -128,7 +131,7 @@ TEST(RoomsPhong, BamLaiSauBaGiayChiCanhBaoLanNua) {
   f.canh.frame(0.05);
   EXPECT_EQ(f.tenCanh(), "TienLenMienNam");
   EXPECT_TRUE(f.toastHien());
-  EXPECT_EQ(f.toast(), f.engine->text().get("ThongBao_ThoatMatTien"));
+  EXPECT_EQ(f.toast(), f.engine->text().format("ThongBao_ThoatMatTienSo", {"$400"}));
   EXPECT_EQ(f.tui(), 5000);
   // the device's back key, within 3 s of it, leaves (with the penalty)
   f.canh.back();
