@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/sdl/audio.h"
 #include "platform/ui/atlas.h"
+#include "platform/ui/frame_pacer.h"
 
 namespace app {
 
@@ -42,23 +43,38 @@ int playWindow() {
   f.scenes->applyPending();
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
+  // A frame is drawn only when the scene changed or an input came; on a
+  // still screen the loop sleeps in the event wait until the next timed
+  // event, an input or a poll falls due.
+  platform::ui::FramePacer pacer;
+  double wait = 0;
+  std::size_t downloads = 0;
   while (!f.scenes->quitRequested()) {
-    if (!f.window->pump(*f.scenes)) break;
+    if (!f.window->pump(*f.scenes, f.window->minimised() ? std::max(wait, 0.03) : wait)) break;
     const Uint64 now = SDL_GetPerformanceCounter();
-    // a long stall (a dragged window) counts as one short frame
-    const double dt = std::min(0.1, (now - last) / freq);
+    // a long stall (a dragged window) counts as one short frame; a sleep of
+    // our own counts as the time it took, so timers keep to real time
+    const double dt = std::min(std::max(0.1, wait + 0.05), (now - last) / freq);
     last = now;
+    const std::string scene = f.scenes->current() ? f.scenes->current()->name() : std::string();
     f.scenes->frame(dt);
-    f.renderer->draw(f.scenes->current()->root());
-    f.window->present();
-    if (f.window->minimised()) {
-      SDL_Delay(30);  // nothing to show: keep the game going without spinning
-    } else if (f.window->software()) {
-      // no vsync in software: keep to about 60 frames a second
+    // a finished download may bring a picture the scene already names
+    const std::size_t dangTai = f.engine->web().pending();
+    const bool forced = f.window->lastEvents() > 0 || dangTai < downloads ||
+                        (f.scenes->current() && f.scenes->current()->name() != scene);
+    downloads = dangTai;
+    const bool ve = !f.window->minimised() && pacer.shouldDraw(f.scenes->current()->root(), forced);
+    if (ve) {
+      f.renderer->draw(f.scenes->current()->root());
+      f.window->present();
+      // keep to about 60 frames a second where the renderer has no vsync
       const double spent = (SDL_GetPerformanceCounter() - now) / freq;
       if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
     }
+    wait = ve ? 0 : pacer.idleWait(*f.engine);
   }
+  platform::log::info("frames drawn " + std::to_string(pacer.drawn()) + ", not drawn " +
+                      std::to_string(pacer.skipped()));
   return 0;
 }
 

@@ -107,9 +107,20 @@ ui::Vec2 Window::toDesign(float x, float y) const {
   return ui::Letterbox::fit(ow, oh).toDesign({x * kx, y * ky});
 }
 
-bool Window::pump(ui::SceneManager& scenes) {
+bool Window::pump(ui::SceneManager& scenes) { return pump(scenes, 0); }
+
+bool Window::pump(ui::SceneManager& scenes, double waitSeconds) {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e, scenes);
+  lastEvents_ = 0;
+  const int ms = static_cast<int>(waitSeconds * 1000);
+  if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) {
+    handle(e, scenes);
+    ++lastEvents_;
+  }
+  while (SDL_PollEvent(&e)) {
+    handle(e, scenes);
+    ++lastEvents_;
+  }
   return !closed_;
 }
 
