@@ -31,6 +31,17 @@ float doRong(const std::string& s, float px) {
   return n * px * 0.52f;
 }
 
+// The hand by its combinations as the rules group it: bombs (fours of a kind,
+// runs of pairs), straights, triples, pairs, singles, the 2s last.
+DanhSachBC theoBo(const BaiTay& bt) {
+  DanhSachBC ra;
+  for (const CaBoBai* ca : {&bt.tuQuy, &bt.doiThong, &bt.sanhDay, &bt.boBa, &bt.boDoi})
+    for (const DanhSachBC& bo : ca->boBai) ra.insert(ra.end(), bo.begin(), bo.end());
+  ra.insert(ra.end(), bt.quanLe.begin(), bt.quanLe.end());
+  ra.insert(ra.end(), bt.quanHai.begin(), bt.quanHai.end());
+  return ra;
+}
+
 ui::Button& nut(ui::Node& cha, const char* ten, const char* hinh, const char* key, ui::Vec2 co, float chu) {
   auto& b = cha.add<ui::Button>(ten, hinh, co);
   b.label().setKey(key);
@@ -93,6 +104,13 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
   btHuyChon->position = {0, -92};
   btHuyChon->label().bold = false;
   btHuyChon->onClick = [this] { ban.dieuKhien.huyChon(); };
+  btXepBai = &nut(*goc, "btXepBai", "nut_xanh", "Phong_XepBai", {150, 50}, 20);
+  btXepBai->position = {560, -205};
+  btXepBai->onClick = [this] {
+    engine_.audio().play("click");
+    xepTheoBo_ = !xepTheoBo_;
+    sapXepTay();
+  };
 
   // the toast on dark glass
   thongBaoLabel = &goc->add<ui::Label>("thongBao", "", 24);
@@ -217,6 +235,7 @@ void BanTlmnView::vanMoi(bool coHieuUng) {
   dangChia_ = coHieuUng;
   if (!coHieuUng) {
     ghe[0].dsBaiTay->themDsBai(ban.van.ghe[0].lBaiTrenTay, true, false);
+    sapXepTay();
     return;
   }
   ghe[0].dsBaiTay->xoaHetBai();
@@ -263,6 +282,7 @@ platform::Routine BanTlmnView::chiaBai() {
   for (GheView& g : ghe) g.removeBaiUp(0);
   gNoc->destroyChildren();
   hang.themDsBai(v.ghe[0].lBaiTrenTay, true, false);
+  sapXepTay();
   dangChia_ = false;
 }
 
@@ -294,7 +314,10 @@ void BanTlmnView::danh(const SuKienTlmn& e) {
   }
   if (e.ghe == 0) {
     // the hand closes up a moment later
-    engine_.scheduler().invoke(&chiaChu_, "xepTay", 0.4, [this] { ghe[0].dsBaiTay->reposition(); });
+    engine_.scheduler().invoke(&chiaChu_, "xepTay", 0.4, [this] {
+      sapXepTay();
+      ghe[0].dsBaiTay->reposition();
+    });
   }
   engine_.scheduler().start(&chiaChu_, danhBai(e.ghe, std::move(views)));
 }
@@ -403,10 +426,18 @@ void BanTlmnView::capNhatNut() {
   btDanhNhanh->active = dk.hienDanhNhanh && !het;
   btHuyChon->enabled = !dk.chon.empty();
   btHuyChon->active = btHuyChon->enabled && !het;
+  btXepBai->active = !het && !dangChia_ && !ghe[0].dsBaiTay->listBai.empty();
   for (table::Bai* v : ghe[0].dsBaiTay->listBai) {
     const bool chon = std::any_of(dk.chon.begin(), dk.chon.end(), [v](const BC& c) { return v->la(c); });
     if (v->Chon() != chon) v->Chon(chon);
   }
+}
+
+void BanTlmnView::sapXepTay() {
+  const GheTlmn& g = ban.van.ghe[0];
+  ghe[0].dsBaiTay->sapXepTheo(xepTheoBo_ ? theoBo(g.baiTrenTay) : g.lBaiTrenTay);
+  btXepBai->label().setKey(xepTheoBo_ ? "Phong_XepThuTu" : "Phong_XepBai");
+  capNhatNut();
 }
 
 void BanTlmnView::xoeBai() {

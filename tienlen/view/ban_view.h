@@ -50,6 +50,7 @@ class BanTlmnView : public NguoiXemTlmn, public table::ManHinhBan {
   platform::ui::Button* btBo = nullptr;
   platform::ui::Button* btDanhNhanh = nullptr;
   platform::ui::Button* btHuyChon = nullptr;
+  platform::ui::Button* btXepBai = nullptr;  // the hand by combinations, or back in plain order
   platform::ui::Label* thongBaoLabel = nullptr;
   std::unique_ptr<KetThucVanTlmn> ktVan;
   std::unique_ptr<table::BangBao> bao;  // chops, thối, cóng, an instant win
@@ -67,6 +68,7 @@ class BanTlmnView : public NguoiXemTlmn, public table::ManHinhBan {
   void baoCong(int id);
   void veDich(int id);  // a seat's play has landed: out (its rank) or down to one card
   void xoeBai();
+  void sapXepTay();  // the hand row in the order the arrange button asks for
   platform::ui::Sprite& taoBaiNoc(int depth, bool scatter);
   platform::Engine& engine_;
   platform::ui::Tweens& tweens_;
@@ -76,6 +78,7 @@ class BanTlmnView : public NguoiXemTlmn, public table::ManHinhBan {
   int chiaChu_ = 0;      // owner key of the deal's and the plays' display routines
   bool dangChia_ = false;
   std::array<int, 4> soBaiHien_{};  // the counts the computer seats show while dealing
+  bool xepTheoBo_ = false;  // the hand is arranged by its combinations
   std::string tenCong_;             // the seats named by the cóng banner showing
 };
 

@@ -97,7 +97,7 @@ void GheView::tao(ui::Node& parent, int id, const std::string& ten, int avataSo,
   // the person's money popups rise over the hand, not behind it
   if (id == 0) ketQua->depth = 290;
   // the marks: above the avatar, below it for the top seat
-  dau.tao(*goc, id == 2 ? ui::Vec2{av.x, av.y - 70} : ui::Vec2{av.x, av.y + 66});
+  dau.tao(*goc, id == 2 ? ui::Vec2{av.x, av.y - 70} : ui::Vec2{av.x + (id == 0 ? 40.0f : 0.0f), av.y + 66});
   if (baiTayUp) {
     baiTayUp->position = tay;
     baiTayUp->depth = 4;
