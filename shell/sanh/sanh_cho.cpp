@@ -195,6 +195,10 @@ void SanhCho::start() {
   r.findAs<ui::Button>("btXoaDuLieu")->onClick = [this] { onClickXoaDulieu(); };
   r.findAs<ui::Button>("btThoat")->onClick = [this] { onClickThoat(); };
   freeChip->onClick = [this] { onClickFreeChip(); };
+  thongTin->btHoSo->onClick = [this] {
+    HamHeThong h(engine().store());
+    thongTin->moThongKe(h);
+  };
   chonCuoc->khiKhongDuTien = [this](std::int32_t cuoc, std::int64_t canHon) {
     if (thongBao)
       thongBao->hienThongBaoKey("ThongBao_CuocKhongDuTien", 3,
