@@ -11,6 +11,7 @@
 #include "shell/ham_ve_string.h"
 #include "shell/hang_so.h"
 #include "shell/remote_config.h"
+#include "shell/sanh/luat_choi.h"
 #include "shell/sanh/thong_bao.h"
 
 namespace rooms {
@@ -74,6 +75,9 @@ void PhongChoi::boTri() {
   sao.onClick = [this] { onClick5Sao(); };
   auto& thu = nutTron(r, "btGopY", "✉", {-212, -50}, "nut_tron_vang");
   thu.onClick = [this] { onClickBaoLoi(); };
+  auto& hoi = nutTron(r, "btLuat", "?", {-500, -50}, "nut_tron_vang");
+  luatChoi = &r.add<shell::LuatChoi>("LuatChoi");
+  hoi.onClick = [this] { luatChoi->mo(tenGame_); };
   btChiaLai = &r.add<ui::Button>("btChiaLai", "nut_xanh", ui::Vec2{170, 60});
   btChiaLai->anchor = ui::anchor::kTopRight;
   btChiaLai->position = {-350, -50};
@@ -138,6 +142,10 @@ void PhongChoi::update(double dt) {
 // ---- the buttons ----
 
 bool PhongChoi::onBack() {
+  if (luatChoi && luatChoi->active) {
+    luatChoi->dong();
+    return true;
+  }
   if (caiDat && caiDat->active) {
     caiDat->onClickClose();
     return true;

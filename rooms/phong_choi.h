@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/ui/scene.h"
+#include "shell/sanh/luat_choi.h"
 #include "shell/sanh/setting.h"
 #include "table/ban_khung.h"
 #include "table/man_hinh.h"
@@ -61,6 +62,7 @@ class PhongChoi : public platform::ui::Behaviour {
   platform::ui::Label* mucCuoc = nullptr;
   platform::ui::Button* btChiaLai = nullptr;
   shell::Settingtlmn* caiDat = nullptr;
+  shell::LuatChoi* luatChoi = nullptr;  // the rules page ("?")
   bool bThoat = false;
 
  private:

@@ -67,6 +67,11 @@ ui::Button& oGame(ui::Node& luoi, const std::string& ten, const std::string& tie
     c.position = {k * 36, -std::abs(k) * 8};
     c.depth = i;
   }
+  auto& luat = o.add<ui::Button>("btLuat", "nut_tron_vang", ui::Vec2{46, 46});
+  luat.position = {108, 138};
+  luat.depth = 25;
+  luat.label().setText("?");
+  luat.label().fontSize = 24;
   auto& sap = o.add<ui::Sprite>("SapRaMat", "bang_toi");
   sap.size = {210, 44};
   sap.position = {0, 36};
@@ -145,6 +150,7 @@ void SanhCho::dung(ui::Scene& s) {
   auto& rate = root.add<Popup>("PopupRate");
   rate.depth = 310;
   root.add<Popup>("PopupXoa").depth = 320;
+  root.add<LuatChoi>("LuatChoi");
   ThongBao::tao(s, root, {0, -200});
   s.addBehaviour<SanhCho>();
 }
@@ -195,6 +201,9 @@ void SanhCho::start() {
   r.findAs<ui::Button>("btXoaDuLieu")->onClick = [this] { onClickXoaDulieu(); };
   r.findAs<ui::Button>("btThoat")->onClick = [this] { onClickThoat(); };
   freeChip->onClick = [this] { onClickFreeChip(); };
+  luatChoi = r.findAs<LuatChoi>("LuatChoi");
+  for (const auto& [nut, ma] : {std::pair{"btTienLen", "tlmn"}, {"btSamLoc", "samloc"}, {"btPhom", "phom"}, {"btChan", "chan"}})
+    r.find(nut)->findAs<ui::Button>("btLuat")->onClick = [this, m = std::string(ma)] { luatChoi->mo(m); };
   thongTin->btHoSo->onClick = [this] {
     HamHeThong h(engine().store());
     thongTin->moThongKe(h);
@@ -238,7 +247,9 @@ void SanhCho::batNutGame() {
 
 bool SanhCho::onBack() {
   // an open panel closes first; the lobby itself takes the back key as exit
-  if (popupXoa->active)
+  if (luatChoi && luatChoi->active)
+    luatChoi->dong();
+  else if (popupXoa->active)
     popupXoa->noClick();
   else if (popup->active)
     popup->noClick();

@@ -11,6 +11,7 @@
 #include "platform/ui/scene.h"
 #include "shell/chon_cuoc.h"
 #include "shell/remote_config.h"
+#include "shell/sanh/luat_choi.h"
 #include "shell/sanh/popup.h"
 #include "shell/sanh/setting.h"
 #include "shell/sanh/thong_bao.h"
@@ -50,6 +51,7 @@ class SanhCho : public platform::ui::Behaviour {
   ThongBao* thongBao = nullptr;
   Popup* popup = nullptr;     // the rating prompt
   Popup* popupXoa = nullptr;  // delete-data confirmation
+  LuatChoi* luatChoi = nullptr;  // a game's rules page (each tile's "?")
   bool bThoat = false;
 
  private:

@@ -251,6 +251,22 @@ TEST(RoomsPhong, DanhGiaVaGopYKhongMoDuocThiBaoLai) {
   EXPECT_EQ(f.toast(), f.engine->text().get("ThongBao_KhongMoThu"));
 }
 
+// The table's "?" opens the rules of its game; the back key closes them
+// before it asks about leaving.
+TEST(RoomsPhong, LuatChoiTuBan) {
+  Phong f;
+  ASSERT_TRUE(ui::press(f.root(), "btLuat"));
+  auto* luat = f.root().findAs<shell::LuatChoi>("LuatChoi");
+  ASSERT_NE(luat, nullptr);
+  EXPECT_TRUE(luat->active);
+  EXPECT_EQ(luat->maGame(), "tlmn");
+  EXPECT_EQ(luat->noiDung->key(), "Luat_tlmn");
+  EXPECT_EQ(ui::hitTest(f.root(), {0, 0}), luat->find("nen")) << "the page covers the table";
+  f.canh.back();
+  EXPECT_FALSE(luat->active);
+  EXPECT_FALSE(f.toastHien()) << "no exit warning yet";
+}
+
 TEST(RoomsPhong, MatTieuDiemThiTamDungRoiChoiTiep) {
   Phong f;
   f.canh.focusLost();
