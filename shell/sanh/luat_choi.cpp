@@ -27,7 +27,7 @@ LuatChoi::LuatChoi(std::string name) : ui::Node(std::move(name)) {
   noiDung->wrapWidth = 900;
   noiDung->align = ui::Align::Left;
   noiDung->color = {50, 32, 12, 255};
-  noiDung->position = {0, -20};
+  noiDung->position = {-450, -20};  // a left-aligned text starts at its position
   noiDung->depth = 2;
   auto& x = add<ui::Button>("btDong", "nut_tron_do", ui::Vec2{64, 64});
   x.position = {470, 282};
