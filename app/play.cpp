@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 #include <string>
 
@@ -15,6 +16,7 @@
 namespace app {
 
 int playWindow() {
+  const auto batDau = std::chrono::steady_clock::now();
   platform::sdl::SdlRuntime sdl(true);
   if (!sdl.ok()) {
     std::cerr << "vncards: " << sdl.error() << '\n';
@@ -30,12 +32,6 @@ int playWindow() {
   }
   f.engine->setAudio(std::make_unique<platform::sdl::SdlAudio>());
   f.setUp();
-  const Uint64 t0 = SDL_GetPerformanceCounter();
-  f.renderer->prepareAtlas();
-  platform::log::info("atlas: " + std::to_string(f.renderer->spriteTextures()) + " pictures in " +
-                      std::to_string(static_cast<int>((SDL_GetPerformanceCounter() - t0) * 1000 /
-                                                      SDL_GetPerformanceFrequency())) +
-                      " ms");
   f.window->setIcon(platform::ui::Atlas::instance().render("bieu_tuong"));
   platform::log::info(std::string("renderer ") + f.window->rendererName());
 
@@ -63,10 +59,30 @@ int playWindow() {
     const bool forced = f.window->lastEvents() > 0 || dangTai < downloads ||
                         (f.scenes->current() && f.scenes->current()->name() != scene);
     downloads = dangTai;
+    if (forced && f.scenes->current() && f.scenes->current()->name() != scene) {
+      // a new scene's pictures are drawn into textures now, not one by one
+      // as they first show during its game
+      f.renderer->prepareAtlas();
+    }
     const bool ve = !f.window->minimised() && pacer.shouldDraw(f.scenes->current()->root(), forced);
     if (ve) {
       f.renderer->draw(f.scenes->current()->root());
       f.window->present();
+      if (pacer.drawn() == 1) {
+        platform::log::info("first frame " +
+                            std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               std::chrono::steady_clock::now() - batDau)
+                                               .count()) +
+                            " ms after start");
+        // the first frame drew what the lobby shows; the rest of the
+        // pictures are drawn into textures now, while the lobby is still
+        const Uint64 t0 = SDL_GetPerformanceCounter();
+        f.renderer->prepareAtlas();
+        platform::log::info("atlas: " + std::to_string(f.renderer->spriteTextures()) + " pictures in " +
+                            std::to_string(static_cast<int>((SDL_GetPerformanceCounter() - t0) * 1000 /
+                                                            SDL_GetPerformanceFrequency())) +
+                            " ms");
+      }
       // keep to about 60 frames a second where the renderer has no vsync
       const double spent = (SDL_GetPerformanceCounter() - now) / freq;
       if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
