@@ -75,7 +75,7 @@ void PhongChoi::boTri() {
   sao.onClick = [this] { onClick5Sao(); };
   auto& thu = nutTron(r, "btGopY", "✉", {-212, -50}, "nut_tron_vang");
   thu.onClick = [this] { onClickBaoLoi(); };
-  auto& hoi = nutTron(r, "btLuat", "?", {-500, -50}, "nut_tron_vang");
+  auto& hoi = nutTron(r, "btLuat", "?", {352, -50}, "nut_tron_vang");
   luatChoi = &r.add<shell::LuatChoi>("LuatChoi");
   hoi.onClick = [this] { luatChoi->mo(tenGame_); };
   btChiaLai = &r.add<ui::Button>("btChiaLai", "nut_xanh", ui::Vec2{170, 60});
