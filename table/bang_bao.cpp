@@ -12,12 +12,12 @@ BangBao::BangBao(platform::Engine& engine, ui::Node& parent, ui::Tweens& tweens)
     : engine_(engine), tweens_(tweens) {
   goc = &parent.add<ui::Node>("BangBao");
   goc->depth = 380;
-  goc->position = {0, 40};
+  goc->position = {0, 178};  // above the plays in the middle, under the top seat
   goc->active = false;
   nen = &goc->add<ui::Sprite>("nen", "bang_toi");
-  nen->size = {560, 96};
+  nen->size = {560, 78};
   nen->alpha = 0.92f;
-  chu = &goc->add<ui::Label>("chu", "", 46);
+  chu = &goc->add<ui::Label>("chu", "", 42);
   chu->bold = true;
   chu->shadow = true;
   chu->color = ui::art::kGoldLight;

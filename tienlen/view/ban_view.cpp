@@ -54,6 +54,7 @@ ui::Button& nut(ui::Node& cha, const char* ten, const char* hinh, const char* ke
 
 BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
     : ban(b), engine_(b.engine), tweens_(tweens), randomHienThi_(b.engine.nextSeed()) {
+  dangKyHinhBai();  // the table's pictures, whichever scene came first
   goc = &parent.add<ui::Node>("BanChoiTlmn");
   gNoc = &goc->add<ui::Node>("gNoc");
   gNoc->depth = 50;
@@ -289,7 +290,8 @@ platform::Routine BanTlmnView::chiaBai() {
 void BanTlmnView::danh(const SuKienTlmn& e) {
   if (e.tt.laTrat()) {
     rung();
-    bao->hien(ui::Label::lookup("Ban_Chat", {tenGhe(e.ghe)}), "chat");
+    bao->hien(e.ghe == 0 ? ui::Label::lookup("Ban_ChatNguoi", {}) : ui::Label::lookup("Ban_Chat", {tenGhe(e.ghe)}),
+              "chat");
     tenCong_.clear();
   }
   // the play before goes behind, dimmed
@@ -367,7 +369,9 @@ void BanTlmnView::hienTienBay(int id, std::int64_t soTien) {
 void BanTlmnView::toast(const SuKienTlmn& e) {
   switch (e.kieu) {
     case TB_THOI:
-      bao->hien(tenGhe(e.ghe) + " " + ui::Label::lookup("BanCHoi_thoi", {}), "bao", 2.6);
+      bao->hien(e.ghe == 0 ? ui::Label::lookup("Ban_ThoiNguoi", {})
+                           : tenGhe(e.ghe) + " " + ui::Label::lookup("BanCHoi_thoi", {}),
+                "bao", 2.6);
       tenCong_.clear();
       break;
     case TB_KHONG_DU_TIEN:
