@@ -44,19 +44,26 @@ void DauGhe::hang(const std::string& hinh, int thuHang) {
   huyHieu->sprite = hinh;
   huyHieu->active = thuHang > 0;
   theBo->active = false;
-  motLa->active = false;
+  tatMotLa();
 }
 
 void DauGhe::conMotLa(bool on, ui::Tweens* tweens) {
-  if (!motLa || motLa->active == on) return;
-  motLa->active = on && hangHien == 0;
-  if (motLa->active && tweens) {
-    motLa->scale = {1, 1};
-    tweens->scaleTo(*motLa, {1.1f, 1.1f}, 0.45, ui::TweenOptions().easing(ui::Ease::InOutQuad).pingPong());
-  } else if (tweens) {
-    tweens->stopAll(*motLa);
-    motLa->scale = {1, 1};
+  if (tweens) tweens_ = tweens;
+  if (!motLa || motLa->active == (on && hangHien == 0)) return;
+  if (!on || hangHien != 0) {
+    tatMotLa();
+    return;
   }
+  motLa->active = true;
+  motLa->scale = {1, 1};
+  if (tweens_) tweens_->scaleTo(*motLa, {1.1f, 1.1f}, 0.45, ui::TweenOptions().easing(ui::Ease::InOutQuad).pingPong());
+}
+
+void DauGhe::tatMotLa() {
+  if (!motLa) return;
+  if (tweens_) tweens_->stopAll(*motLa);
+  motLa->scale = {1, 1};
+  motLa->active = false;
 }
 
 void DauGhe::xoa() {
@@ -64,7 +71,7 @@ void DauGhe::xoa() {
   if (!goc) return;
   theBo->active = false;
   huyHieu->active = false;
-  motLa->active = false;
+  tatMotLa();
 }
 
 }  // namespace table

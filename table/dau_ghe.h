@@ -31,6 +31,10 @@ struct DauGhe {
   void conMotLa(bool on, platform::ui::Tweens* tweens = nullptr);
   // Every mark off (a new game).
   void xoa();
+
+ private:
+  void tatMotLa();  // the one-card mark off, its pulse stopped
+  platform::ui::Tweens* tweens_ = nullptr;  // the pulse's, once one was given
 };
 
 }  // namespace table

@@ -51,6 +51,9 @@ TEST_F(Bao, AChopIsAnnouncedAndThePassedTagsLastTheRound) {
   EXPECT_TRUE(co(amThanh(*engine), "chat"));
   ASSERT_TRUE(denLuotNguoi());
   EXPECT_TRUE(view->ghe[1].dau.motLa->active) << "seat 1 holds one card";
+  const std::size_t chay1La = tweens->running();
+  view->ghe[1].dau.conMotLa(true, tweens.get());
+  EXPECT_EQ(tweens->running(), chay1La) << "one pulse per mark";
   EXPECT_FALSE(view->ghe[2].dau.motLa->active);
   EXPECT_EQ(log(2).back(), "2: bo");
   EXPECT_EQ(log(3).back(), "3: bo");
@@ -63,6 +66,10 @@ TEST_F(Bao, AChopIsAnnouncedAndThePassedTagsLastTheRound) {
   EXPECT_TRUE(view->ghe[0].dau.theBo->active);
   while (luc(-1, "luot moi") < 0 && lich().now() < 120) lich().advanceToNext(0.1);
   for (int id = 0; id < 4; ++id) EXPECT_FALSE(view->ghe[id].dau.theBo->active) << "a new round: seat " << id;
+  const std::size_t truoc = tweens->running();
+  view->ghe[1].dau.xoa();
+  EXPECT_FALSE(view->ghe[1].dau.motLa->active);
+  EXPECT_EQ(tweens->running(), truoc - 1) << "the mark's pulse stops with it";
 }
 
 // The seats going out show their rank as each goes out, while the game goes on.
