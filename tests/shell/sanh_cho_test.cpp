@@ -120,6 +120,20 @@ TEST(RoomsSanhCho, DanhGiaNgayMoTrangCuaHangVaKhongHoiLai) {
   EXPECT_EQ(t.store().getInt(HangSo::KEY_DAT_RATE, 0), 1);
 }
 
+// Rating now with no browser to open the store page: the lobby says so.
+TEST(RoomsSanhCho, DanhGiaKhongMoDuocTrinhDuyetThiBaoLai) {
+  platform::EngineParts p;
+  p.store = std::make_unique<platform::MemoryStore>();
+  p.urls = std::make_unique<platform::UrlOpener>([](const std::vector<std::string>&) { return false; });
+  Sanh s(std::make_unique<platform::Engine>(std::move(p)));
+  s.store().setInt(HangSo::KEY_SO_VAN, 20);
+  s.mo();
+  ASSERT_TRUE(s.sanh().popup->active);
+  EXPECT_TRUE(ui::press(s.root(), "PopupRate/btYes"));
+  EXPECT_TRUE(s.sanh().thongBao->dangHien());
+  EXPECT_EQ(s.sanh().thongBao->Msg->key(), "ThongBao_KhongMoTrinhDuyet");
+}
+
 TEST(RoomsSanhCho, ThoatKhiNhanHaiLanTrongBaGiay) {
   Sanh s;
   s.mo();
