@@ -4,9 +4,8 @@
 // fanned at the bottom with its selection, the play, pass, clear, arrange and
 // play-fast buttons, the toast, the banner of chops, thối, cóng and instant
 // wins, the seats' marks (passed, rank, one card left), the money popups and
-// the end panel. It
-// observes the table's events and the person's controls; a headless table
-// has no view at all. Taps on the hand and presses of the buttons go to the
+// the end panel. It observes the table's events and the person's controls;
+// a headless table has no view at all. Taps on the hand and presses of the buttons go to the
 // person's controls (DieuKhienTlmn), never to the game directly.
 #include <array>
 #include <cstdint>
