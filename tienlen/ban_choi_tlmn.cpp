@@ -285,6 +285,7 @@ void BanChoiTlmn::apDungPhanXu(bool thangTrang) {
     tra({k.tra, k.nhan, k.soTien},
         thangTrang && px.hang[k.nhan] == HangVan::THANG_TRANG ? THANG_TRANG_TIEN : VE);
   tienThang = px.tienThang;
+  heThong.ghiTienThang(tienThang);
   if (!thangTrang) {  // an instant win changes neither weight
     thongKe->vanThang += static_cast<float>(px.vanThangCong);
     thongKe->vanThua += px.vanThuaCong;
