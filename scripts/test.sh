@@ -56,7 +56,7 @@ release() {
 # each target run for a bounded time on its corpus in fuzz/corpus/<name>. What a
 # run adds goes to build/fuzz/work/<name>, a finding to build/fuzz/findings/.
 fuzz() {
-  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DVN_FUZZ=ON -DVN_TESTS=OFF -DVN_SDL=OFF -DVN_WERROR=ON >/dev/null
+  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DVN_FUZZ=ON -DVN_TESTS=OFF -DVN_SDL=OFF -DVN_WERROR=ON >/dev/null
   cmake --build build/fuzz -j "$jobs"
   local src n log rc
   mkdir -p build/fuzz/findings
@@ -77,15 +77,28 @@ fuzz() {
   done
 }
 
-# The tests that start threads (the platform's download and remote-settings
-# workers, routines on another thread; the remote configuration reading a file
-# on its worker) under ThreadSanitizer, built with clang.
+# The tests of the code that starts threads (the platform: the download and
+# remote-settings workers, routines resumed on another thread, the URL opener's
+# reaper) under ThreadSanitizer, built with clang.
 threads() {
   CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVN_TSAN=ON -DVN_SDL=OFF -DVN_WERROR=ON >/dev/null
-  cmake --build build/tsan -j "$jobs" --target test_platform test_shell
+  cmake --build build/tsan -j "$jobs" --target test_platform
   export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
-  build/tsan/tests/platform/test_platform --gtest_brief=1
-  build/tsan/tests/shell/test_shell --gtest_brief=1 --gtest_filter='*Remote*'
+  quiet build/tsan/platform.log build/tsan/tests/platform/test_platform
+}
+
+# quiet LOG COMMAND...: runs a test executable with its output in LOG; prints
+# gtest's summary line, or the end of the log when it fails.
+quiet() {
+  local log=$1 rc=0
+  shift
+  "$@" >"$log" 2>&1 || rc=$?
+  if [ $rc -ne 0 ]; then
+    tail -n 80 "$log"
+    echo "$* failed (the whole output is in $log)"
+    return 1
+  fi
+  echo "$(basename "$1"): $(grep -m1 '^\[  PASSED  \]' "$log")"
 }
 
 timings=()
