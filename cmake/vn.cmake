@@ -52,6 +52,21 @@ function(vn_header_links dir)
   endforeach()
 endfunction()
 
+# vn_own_headers(TARGET): a program's, test's or tool's include path is its own
+# folder (by its path from the source root) beside what its link line exposes,
+# not the whole tree.
+function(vn_own_headers target)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" key ${folder})
+  set(inc ${PROJECT_BINARY_DIR}/include/_${key})
+  if(NOT EXISTS ${inc}/${folder})
+    get_filename_component(parent ${inc}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${inc}/${folder} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PRIVATE ${inc})
+endfunction()
+
 # vn_write_libraries(): the libraries with their folders and link lines, for the
 # arrow check (written only when it changes).
 function(vn_write_libraries)
@@ -67,7 +82,7 @@ function(vn_test name)
     return()
   endif()
   add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/cmake/test_env.cpp)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  vn_own_headers(${name})
   target_link_libraries(${name} PRIVATE ${VN_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     VN_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VN_BINARY_DIR="${PROJECT_BINARY_DIR}")

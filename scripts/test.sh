@@ -56,7 +56,7 @@ release() {
 # each target run for a bounded time on its corpus in fuzz/corpus/<name>. What a
 # run adds goes to build/fuzz/work/<name>, a finding to build/fuzz/findings/.
 fuzz() {
-  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DVN_FUZZ=ON -DVN_TESTS=OFF -DVN_SDL=OFF -DVN_WERROR=ON >/dev/null
+  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DVN_FUZZ=ON -DVN_TESTS=OFF -DVN_SDL=OFF -DVN_WERROR=ON >/dev/null
   cmake --build build/fuzz -j "$jobs"
   local src n log rc
   mkdir -p build/fuzz/findings
@@ -81,7 +81,7 @@ fuzz() {
 # remote-settings workers, routines resumed on another thread, the URL opener's
 # reaper) under ThreadSanitizer, built with clang.
 threads() {
-  CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVN_TSAN=ON -DVN_SDL=OFF -DVN_WERROR=ON >/dev/null
+  CC=clang CXX=clang++ cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only" -DVN_TSAN=ON -DVN_SDL=OFF -DVN_WERROR=ON >/dev/null
   cmake --build build/tsan -j "$jobs" --target test_platform
   export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
   quiet build/tsan/platform.log build/tsan/tests/platform/test_platform
@@ -101,16 +101,25 @@ quiet() {
   echo "$(basename "$1"): $(grep -m1 '^\[  PASSED  \]' "$log")"
 }
 
+# The CPU time (user + system, in seconds) of the commands run so far, as
+# `times` wrote it into the file $1 (written in this shell, not a subshell).
+cpu() {
+  tail -n 1 "$1" | awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] } printf "%d", t }'
+}
+
 timings=()
 selected=("$@")
+mkdir -p build
 step() {
   local name=$1 start=$SECONDS
   shift
   if [ ${#selected[@]} -gt 0 ] && [[ " ${selected[*]} " != *" $name "* ]]; then return 0; fi
   echo "== $name"
+  times >build/times.start
   "$@"
-  timings+=("$name: $((SECONDS - start)) s")
-  echo "== $name: $((SECONDS - start)) s"
+  times >build/times.end
+  timings+=("$name: $((SECONDS - start)) s (CPU $(($(cpu build/times.end) - $(cpu build/times.start))) s)")
+  echo "== ${timings[-1]}"
 }
 
 step tests   tests
