@@ -58,6 +58,7 @@ struct Library {
   std::string target;
   std::string folder;
   std::vector<std::string> deps;
+  int line = 1;  // of its declaration in <folder>/CMakeLists.txt, for the messages
 };
 // One library a line: target, folder and the ';'-separated link line, separated by tabs.
 std::vector<Library> parseLibraries(const std::string& text);

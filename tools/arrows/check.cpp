@@ -64,7 +64,7 @@ void checkLinks(const Rules& rules, const std::vector<Library>& libraries, const
     targetOfUnit[lib.folder] = lib.target;
   }
   for (const auto& lib : libraries) {
-    std::string here = at(lib.folder + "/CMakeLists.txt", 1) + lib.target;
+    std::string here = at(lib.folder + "/CMakeLists.txt", lib.line) + lib.target;
     if (rules.unitOf(lib.folder + "/x") != lib.folder) {
       faults.push_back(here + " is a library in " + lib.folder +
                        "/, which has no line of its own in the arrows of docs/ARCHITECTURE.md");

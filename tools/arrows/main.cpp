@@ -37,6 +37,21 @@ bool skipped(const fs::path& dir, const fs::path& root) {
          (dir.parent_path() == root && name.starts_with("build"));
 }
 
+// The line of each library's folder's CMakeLists.txt that names it.
+void findDeclarations(const fs::path& root, std::vector<arrows::Library>& libraries) {
+  for (auto& lib : libraries) {
+    std::ifstream in(root / lib.folder / "CMakeLists.txt");
+    int n = 0;
+    for (std::string s; std::getline(in, s);) {
+      ++n;
+      if (s.find("(" + lib.target + " ") != std::string::npos || s.find("(" + lib.target + ")") != std::string::npos) {
+        lib.line = n;
+        break;
+      }
+    }
+  }
+}
+
 arrows::Tree loadTree(const fs::path& root) {
   arrows::Tree tree;
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
@@ -60,6 +75,7 @@ int main(int argc, char** argv) {
     fs::path root = fs::canonical(argv[1]);
     auto rules = arrows::Rules::parse(readFile(root / "docs/ARCHITECTURE.md"));
     auto libraries = argc > 2 ? arrows::parseLibraries(readFile(argv[2])) : std::vector<arrows::Library>{};
+    findDeclarations(root, libraries);
     auto faults = arrows::check(rules, loadTree(root), libraries);
     for (const auto& f : faults) std::cerr << f << '\n';
     if (!faults.empty()) {
