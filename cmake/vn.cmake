@@ -1,8 +1,9 @@
 # vn_library(NAME [DIRS SUB...] DEPS...): one static library per folder, built
 # from every .cpp directly in the folder and in the subfolders named by DIRS
 # (subfolders that are libraries of their own are not globbed). DEPS is the
-# link line: the libraries whose headers the folder includes, and no others
-# (the arrow check compares the two).
+# link line: of this project's libraries, those whose headers the folder
+# includes and no others (the arrow check compares the two), and the packages
+# it uses.
 #
 # A library exposes only its own headers: its include path is a tree of links
 # to them (build/include/NAME/<folder>/<header>), so including a header of a
