@@ -2,7 +2,7 @@
 
 #include "platform/ui/atlas.h"
 #include "platform/ui/canvas.h"
-#include "tienlen/view/art_bai.h"
+#include "table/art_bai.h"
 
 namespace SamLoc::View {
 
@@ -22,13 +22,13 @@ void nhan(ui::Canvas& c, const char* chu, ui::Color mau) {
 }  // namespace
 
 void dangKyHinhSam() {
-  tlmn::dangKyHinhBai();
+  table::dangKyHinhBai();
   ui::Atlas& a = ui::Atlas::instance();
   if (a.has("bao-sam")) return;
   a.add("bao-sam", 170, 56, [](ui::Canvas& c) { nhan(c, "BÁO SÂM", ui::rgb(0xffd54a)); });
   a.add("bao-1-cay", 120, 50, [](ui::Canvas& c) { nhan(c, "1 LÁ", ui::rgb(0xff8a65)); });
 }
 
-const table::TenHinhBai& tenHinhBai() { return tlmn::tenHinhBai(); }
+const table::TenHinhBai& tenHinhBai() { return table::tenHinhBai(); }
 
 }  // namespace SamLoc::View

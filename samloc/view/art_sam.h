@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of the Sâm table: the card faces, backs and seat marks are the
-// Tiến lên ones (tienlen/view/art_bai.h); Sâm adds, drawn by our own code,
+// 52-card deck's (table/art_bai.h); Sâm adds, drawn by our own code,
 // the báo-sâm badge "bao-sam" of a seat that has declared Sâm and the
 // one-card badge "bao-1-cay" of a seat down to its last card.
 #include "table/bai.h"

@@ -9,7 +9,7 @@
 #include "platform/log.h"
 #include "platform/services/remote_settings.h"
 #include "platform/services/web.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 using platform::RemoteSettings;
 using platform::RemoteSettingsResult;
