@@ -70,6 +70,27 @@ TEST_F(ManHinhSam, AComputerSeatsPlayAndItsLastCard) {
   EXPECT_FALSE(view->goBao1Cay[2]->active);
 }
 
+TEST_F(ManHinhSam, AComputerWinnersAmountIsDrawnOverItsBadge) {
+  // seat 1 leads its straight of nine, then its king, and goes out
+  datBai(MAY1, "3b,4b,5b,6b,7b,8b,9b,Tb,Jb,Kc", MAY2, MAY3, 1);
+  batDau();
+  huySam();
+  while (denLuotNguoi(60)) bo();
+  denHetVan();
+  ASSERT_EQ(ban->ketQua.list[0], 1);
+  int huyHieu = -1, soTien = -1, i = 0;
+  for (const ui::DrawItem& d : ui::drawList(root)) {
+    if (d.node->parent() == view->ghe[1].ketQua) {
+      if (d.node->name == "hang-nhat") huyHieu = i;
+      if (d.node->name == "congTien") soTien = i;
+    }
+    ++i;
+  }
+  ASSERT_GE(huyHieu, 0) << "the winner's badge";
+  ASSERT_GE(soTien, 0) << "the winner's amount";
+  EXPECT_GT(soTien, huyHieu) << "the badge's ribbon must not hide the amount";
+}
+
 TEST_F(ManHinhSam, ThePersonsChipsInPlainDigitsAndNoVideoAfterGoingOutOnATwo) {
   datBai("3b,4b,5b,6b,7b,8b,9b,2b,2c,2t", "3c,3r,5c,5r,7c,9c,Jc,Kt,At,Kb", "3t,4t,6c,6r,8c,Tc,Qc,Ac,Ar,Kc",
          "4c,4r,6t,8r,8t,Tr,Qr,Jr,Ab,2r", 0);
