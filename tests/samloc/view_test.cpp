@@ -70,6 +70,31 @@ TEST_F(ManHinhSam, AComputerSeatsPlayAndItsLastCard) {
   EXPECT_FALSE(view->goBao1Cay[2]->active);
 }
 
+// The badges' words are texts in the player's language, on ribbons as wide
+// as they need.
+TEST_F(ManHinhSam, TheBadgesWordsAreThePlayersLanguage) {
+  ui::Label::setLookup([](const std::string& key, const std::vector<std::string>&) {
+    return key == "Sam_GoBaoSam" ? std::string("A DECLARATION OF SÂM, MUCH LONGER") : key;
+  });
+  ui::refreshTexts(root);  // a new language
+  datBai("3b,4b,5b,6b,7b,8b,9b,Kb,Kc,Kr", MAY1, MAY2, MAY3, 1);
+  batDau();
+  baoSam();
+  ui::Label::setLookup(nullptr);
+  for (ui::Sprite* b : {view->goBaoSam[0], view->goBao1Cay[0]}) {
+    const ui::Label* chu = nullptr;
+    for (const auto& con : b->children())
+      if (auto* l = dynamic_cast<const ui::Label*>(con.get())) chu = l;
+    ASSERT_NE(chu, nullptr) << b->name << " has its word as a text";
+    EXPECT_EQ(chu->key(), b == view->goBaoSam[0] ? "Sam_GoBaoSam" : "Sam_GoBao1Cay");
+  }
+  ASSERT_TRUE(view->goBaoSam[0]->active);
+  const ui::Label& chu = static_cast<const ui::Label&>(*view->goBaoSam[0]->children().front());
+  EXPECT_GT(chu.measure().x, 170) << "longer than the ribbon's own width";
+  EXPECT_GE(view->goBaoSam[0]->drawSize().x, chu.measure().x + 20) << "the word fits its ribbon";
+  ui::refreshTexts(root);
+}
+
 TEST_F(ManHinhSam, AComputerWinnersAmountIsDrawnOverItsBadge) {
   // seat 1 leads its straight of nine, then its king, and goes out
   datBai(MAY1, "3b,4b,5b,6b,7b,8b,9b,Tb,Jb,Kc", MAY2, MAY3, 1);
