@@ -310,10 +310,15 @@ void BanSamView::danh(const SuKienSam& e) {
   }
   if (e.ghe == 0) hang.reposition();  // the hand closes up at once
   dsVuaDanh->capNhatDepth();
-  if (!ban.van.isKetThucVan)
+  if (!ban.van.isKetThucVan) {
     engine_.audio().play("danh_bai");
-  else
-    engine_.audio().play(e.ghe != 0 && ban.van.ghe[0].soBai() > 0 ? "thua" : "thang");
+    return;
+  }
+  // the play that ends the game: the winning sound when the person comes out
+  // ahead (going out on a 2 pays the others, so it is the other way round)
+  const bool thoiHai = ban.van.ketThucBoi == KieuKetThuc::THOI_HAI;
+  const bool nguoiHon = e.ghe == 0 ? !thoiHai : thoiHai;
+  engine_.audio().play(nguoiHon ? "thang" : "thua");
 }
 
 void BanSamView::luotMoi() {

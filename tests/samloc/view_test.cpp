@@ -125,9 +125,13 @@ TEST_F(ManHinhSam, ThePersonsChipsInPlainDigitsAndNoVideoAfterGoingOutOnATwo) {
   EXPECT_EQ(view->ghe[0].tienLable->text, "10000000");
   huySam();
   danh("3b,4b,5b,6b,7b,8b,9b");
+  auto& am = static_cast<platform::SilentAudio&>(engine->audio());
+  am.clearPlayed();
   danh("2b,2t,2c");
   denHetVan();
   EXPECT_TRUE(view->thongBaoLabel->active) << "the thối-2 toast";
+  ASSERT_FALSE(am.played().empty());
+  EXPECT_EQ(am.played().back(), "thua") << "going out on a 2 costs the person: no winning sound";
   lich().runUntil(lich().now() + 6);
   EXPECT_TRUE(view->ktVan->nutVanMoi->active);
   EXPECT_FALSE(view->ktVan->nutRate->active) << "a person who paid is no winner";
