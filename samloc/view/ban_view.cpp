@@ -98,7 +98,7 @@ BanSamView::BanSamView(BanChoiSam& b, ui::Node& parent, ui::Tweens& tweens)
     goBaoSam[id] = &huyHieu(*g.goc, "goBaoSam", "bao-sam", "Sam_GoBaoSam", 20, MAU_BAO_SAM);
     goBaoSam[id]->position = VI_TRI_BAO[id];
     goBao1Cay[id] = &huyHieu(*g.goc, "goBao1Cay", "bao-1-cay", "Sam_GoBao1Cay", 18, MAU_BAO_1_CAY);
-    goBao1Cay[id]->position = {VI_TRI_BAO[id].x, VI_TRI_BAO[id].y + (id == 2 ? -44.0f : 46.0f)};
+    goBao1Cay[id]->position = {VI_TRI_BAO[id].x, VI_TRI_BAO[id].y + (id == 2 ? -56.0f : 56.0f)};  // clear of the other
   }
   ghe[0].dsBaiTay->khiCham = [this](table::Bai& v) { ban.dieuKhien.cham(BC(v.so, v.chat)); };
 

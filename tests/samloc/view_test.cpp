@@ -5,6 +5,9 @@
 // only for a person who won something.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "ban_fixture.h"
 #include "platform/ui/node.h"
 #include "platform/ui/tween.h"
@@ -68,6 +71,28 @@ TEST_F(ManHinhSam, AComputerSeatsPlayAndItsLastCard) {
   ASSERT_EQ(view->dsVuaDanh->listBai.size(), 9u);
   EXPECT_TRUE(view->goBao1Cay[1]->active);
   EXPECT_FALSE(view->goBao1Cay[2]->active);
+}
+
+// A declarer down to its last card shows both badges, one clear of the other.
+TEST_F(ManHinhSam, ADeclarersTwoBadgesDoNotOverlap) {
+  datBai("3b,4b,5b,6b,7b,8b,9b,Tb,Jb,Kc", MAY1, MAY2, MAY3, 1);
+  batDau();
+  baoSam();
+  danh("3b,4b,5b,6b,7b,8b,9b,Tb,Jb");
+  ASSERT_TRUE(view->goBaoSam[0]->active);
+  ASSERT_TRUE(view->goBao1Cay[0]->active);
+  // each badge's box on screen: its centre and half its drawn size
+  const auto hop = [this](const ui::Sprite* b) {
+    for (const ui::DrawItem& d : ui::drawList(root))
+      if (d.node == b) {
+        const ui::Vec2 giua = d.world.apply({0, 0}), co = b->drawSize(), k = d.world.scale();
+        return std::array<float, 4>{giua.x, giua.y, co.x * k.x / 2, co.y * k.y / 2};
+      }
+    return std::array<float, 4>{};
+  };
+  const auto a = hop(view->goBaoSam[0]), b = hop(view->goBao1Cay[0]);
+  const bool chong = std::abs(a[0] - b[0]) < a[2] + b[2] && std::abs(a[1] - b[1]) < a[3] + b[3];
+  EXPECT_FALSE(chong) << "báo sâm at (" << a[0] << ", " << a[1] << "), one card at (" << b[0] << ", " << b[1] << ")";
 }
 
 // The badges' words are texts in the player's language, on ribbons as wide
