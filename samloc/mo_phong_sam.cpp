@@ -44,7 +44,7 @@ std::string MoPhongSam::kiemTra() const {
   const VanSam& v = b.van;
   std::array<int, 52> dem{};
   for (int so = 1; so <= 13; ++so)
-    for (int chat = 0; chat < 4; ++chat) dem[(so - 1) * 4 + chat] = v.demDanh[so - 1][chat];
+    for (int chat = 0; chat < 4; ++chat) dem[(so - 1) * 4 + chat] = v.demDanh[chat][so - 1];
   const auto dat = [&dem](const BC& c) {
     if (c.so < 1 || c.so > 13 || c.chat < 0 || c.chat > 3) return false;
     ++dem[(c.so - 1) * 4 + c.chat];
