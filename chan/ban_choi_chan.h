@@ -95,10 +95,17 @@ class DieuKhienChan {
   std::function<void()> khiDoi;   // the buttons or the selection changed
   std::function<void()> khiHien;  // the buttons show (the automatic player taps here)
   std::optional<NuocChan> layNuoc();
+  // A move of the person was refused: the question comes again with the time
+  // it had left ("Chơi nhanh"), so a refused move never buys time.
+  void biTuChoi() { giuHan_ = true; }
+  // The seconds the person has for the question now asked (fast play).
+  double thoiGianTuDong(double giay, double bayGio);
 
  private:
   bool gui(NuocChan n);
   std::optional<NuocChan> nuocCho_;
+  bool giuHan_ = false;
+  double han_ = 0;  // virtual time the automatic action is due
   BanChoiChan& ban_;
 };
 
@@ -179,7 +186,7 @@ class BanChoiChan : public table::KhungBan {
   platform::Routine buocDanh(int g);      // a discard and the chíu check on it
   platform::Routine buocSauBoc(int g);    // after a draw: win, chíu, stock, eat or pass
   platform::Routine buocChiu();           // the chíu check, with the returns it brings
-  platform::Routine thang(int g);         // a win: the scores
+  platform::Routine thang(int g, double doi = 1.0);  // a win: the scores, after doi seconds
   void chiaBai();
   void ketThucVan();
   void hoa();

@@ -151,9 +151,17 @@ void DieuKhienChan::an() {
   if (khiDoi) khiDoi();
 }
 
+double DieuKhienChan::thoiGianTuDong(double giay, double bayGio) {
+  if (giuHan_ && han_ > bayGio) giay = han_ - bayGio;
+  giuHan_ = false;
+  han_ = bayGio + giay;
+  return giay;
+}
+
 void DieuKhienChan::vanMoi() {
   chon.reset();
   nuocCho_.reset();
+  giuHan_ = false;
   xuong.reStart();
   an();
 }
@@ -174,8 +182,9 @@ platform::Routine NguoiChoiChan::quyetDinh(BanChoiChan& ban, int, NuocChan& nuoc
   const HoiChan h = ban.van.hoi;
   if (ban.choiNhanh() && h != HoiChan::XUONG) {
     const bool dauCai = h == HoiChan::DANH && ban.van.ghe[0].soBai() == 20;
-    const double giay = dauCai ? ThoiGianChan::DOI_TU_DANH_CAI : ThoiGianChan::DOI_TU_DONG;
     DieuKhienChan* dk = &ban.dieuKhien;
+    const double giay =
+        dk->thoiGianTuDong(dauCai ? ThoiGianChan::DOI_TU_DANH_CAI : ThoiGianChan::DOI_TU_DONG, ban.lich.now());
     ban.lich.invoke(static_cast<table::KhungBan*>(&ban), TU_DONG, giay, [dk] { dk->tuDong(); });
   }
   NuocChan n = co_await ban.dieuKhien.quyetDinh.wait();
