@@ -174,6 +174,10 @@ BanChanView::BanChanView(BanChoiChan& b, ui::Node& parent, ui::Tweens& tweens)
   nenThongBao_->size = {740, 60};
   nenThongBao_->depth = -1;
 
+  bao = std::make_unique<table::BangBao>(engine_, *goc, tweens_);
+  bao->goc->position = {0, 110};  // over the stock, clear of the top seat's rows
+  bao->goc->depth = 3300;
+
   ketThuc = std::make_unique<KetThucChanView>(ban, *goc);
   ketThuc->khiVanMoi = [this] {
     if (khiVanMoi) khiVanMoi();
@@ -249,23 +253,51 @@ void BanChanView::toastLoi(const SuKienChan& e) {
   hienThongBao(e.so == 2 ? engine_.text().format("Chan_CanhBaoDanh", {loi}) : loi, e.so == 2 ? 2.0 : 1.0);
 }
 
+std::string BanChanView::cauVeGhe(int g, const char* keyMay, const char* keyBan) const {
+  if (g == 0) return engine_.text().get(keyBan);
+  return engine_.text().format(keyMay, {BanChoiChan::TEN[g]});
+}
+
+// A carried-out rule error marks the person; each mark is announced once a game.
+void BanChanView::baoPhat(const SuKienChan& e) {
+  if (e.so != 1) return;
+  const bool treo = e.kieu == Loi::AN_TREO_TRANH || e.kieu == Loi::KHONG_CHIU;
+  const int loai = treo ? 0 : e.kieu == Loi::AN_CHON_CA ? 1 : 2;
+  if (daBaoPhat_[loai]) return;
+  daBaoPhat_[loai] = true;
+  static constexpr const char* KEY[] = {"Chan_BaoTreoTranh", "Chan_BaoUBao", "Chan_BaoBiBao"};
+  bao->hien(engine_.text().get(KEY[loai]), "bao", 2.6);
+}
+
 void BanChanView::xem(const SuKienChan& e) {
   switch (e.loai) {
     case SuKienChan::CHIA_BAI:
       ketThuc->an();
+      bao->an();
+      daBaoPhat_ = {};
       break;
     case SuKienChan::DEN_LUOT:
       dongHoGhe_ = e.ghe;
       dongHoLuc_ = ban.thoiGianVan();
       break;
     case SuKienChan::BOC:
-      engine_.audio().play("danh_bai");
+    case SuKienChan::AN:
+      // the turn mark shows again: the seat's clock starts over
+      dongHoGhe_ = e.ghe;
+      dongHoLuc_ = ban.thoiGianVan();
+      if (e.loai == SuKienChan::BOC) engine_.audio().play("danh_bai");
+      break;
+    case SuKienChan::CHIU:
+      dongHoGhe_ = e.ghe;
+      dongHoLuc_ = ban.thoiGianVan();
+      bao->hien(cauVeGhe(e.ghe, "Chan_BaoChiu", "Chan_BaoChiu_Ban"), "bao", 2.2);
       break;
     case SuKienChan::DANH:
       engine_.audio().play("danh_bai");
       break;
     case SuKienChan::LOI:
       toastLoi(e);
+      baoPhat(e);
       break;
     case SuKienChan::MOI_U:
     case SuKienChan::MOI_CHIU:
@@ -274,10 +306,10 @@ void BanChanView::xem(const SuKienChan& e) {
       dongHoLuc_ = ban.thoiGianVan();
       break;
     case SuKienChan::U:
-      engine_.audio().play("thang");
+      bao->hien(cauVeGhe(e.ghe, "Chan_BaoU", "Chan_BaoU_Ban"), "thang", 3.0);
       break;
     case SuKienChan::HOA:
-      hienThongBao(engine_.text().get("Chan_Hoa"), 5);
+      bao->hien(engine_.text().get("Chan_Hoa"), "bao", 5.0);
       break;
     case SuKienChan::KET_THUC:
       dongHoGhe_ = -1;

@@ -82,5 +82,125 @@ TEST_F(ViewChan, ResultPanelShowsTheWinnersHandLaidDown) {
   EXPECT_EQ(view->ketThuc->hangNoc->listBai.size(), static_cast<std::size_t>(van().soNoc()));
 }
 
+
+// The banner announces, in the scene, what happened at the moment it happened.
+struct BaoCase {
+  const char* ten;
+  void (*choi)(BanChan&);  // plays until the moment
+  const char* vi;
+  const char* en;
+};
+
+void choiDenChiu(BanChan& t) {
+  t.datBai({"9-van", "", "9-van 9-van 9-van", ""}, 0);
+  t.batDau();
+  ASSERT_TRUE(t.denHoi(HoiChan::DANH));
+  t.chamVaBam("9-van", &DieuKhienChan::bamDanh);
+  while (t.suKien->tim(SuKienChan::CHIU) < 0) t.lich().advanceToNext(0.1);
+}
+
+void choiDenNguoiChiu(BanChan& t) {
+  t.datBai({"2-vanj 2-vanj 2-vanj", "", "", CAI_DANH_2_VANJ}, 3);
+  t.batDau();
+  ASSERT_TRUE(t.denHoi(HoiChan::CHIU));
+  ASSERT_TRUE(t.dk().bamChiu());
+}
+
+void choiDenU(BanChan& t) {
+  t.datBai({"", TAY_CHO_U, "", ""}, 0, "5-vanj");
+  t.batDau();
+  ASSERT_TRUE(t.denHoi(HoiChan::DANH));
+  t.dk().cham(t.ghe(0).lBaiTrenTay.back());
+  ASSERT_TRUE(t.dk().bamDanh());
+  while (t.suKien->tim(SuKienChan::U) < 0) t.lich().advanceToNext(0.1);
+}
+
+void choiDenNguoiU(BanChan& t) {
+  t.datBai({TAY_CHO_U, "", "", CAI_DANH_2_VANJ}, 3, "5-vanj");
+  t.batDau();
+  ASSERT_TRUE(t.denHoi(HoiChan::DAU_LUOT));
+  ASSERT_TRUE(t.dk().bamBoc());
+  ASSERT_TRUE(t.denHoi(HoiChan::U));
+  ASSERT_TRUE(t.dk().bamU());
+}
+
+void choiDenHoa(BanChan& t) {
+  t.datBai({"", "", "", ""}, 3);
+  t.batDau();
+  for (int k = 0; k < 300 && !t.ban->ketThuc(); ++k) {
+    if (!t.denHoi()) break;
+    if (t.dk().hienBoc) t.dk().bamBoc();
+    else if (t.dk().hienDuoi) t.dk().bamDuoi();
+    else if (t.dk().hienHuy) t.dk().bamHuy();
+    else if (t.dk().hienDanh) t.chamVaBam(vietDsBai({t.ghe(0).lBaiTrenTay.back()}), &DieuKhienChan::bamDanh);
+  }
+  ASSERT_TRUE(t.ban->ketThuc());
+  ASSERT_EQ(t.van().nguoiThang, -1);
+}
+
+void choiDenBao(BanChan& t) {
+  t.tuyChon(shell::HangSo::KEY_NANG_CAO, 1);
+  t.datBai({"2-vanj 7-van", "", "", CAI_DANH_2_VANJ}, 3, "7-van");
+  t.batDau();
+  ASSERT_TRUE(t.denHoi(HoiChan::DAU_LUOT));
+  ASSERT_TRUE(t.dk().bamBoc());
+  ASSERT_TRUE(t.denHoi(HoiChan::SAU_BOC));
+  t.chamVaBam("7-van", &DieuKhienChan::bamAn);
+  ASSERT_TRUE(t.denHoi(HoiChan::DANH));
+  t.chamVaBam("2-vanj", &DieuKhienChan::bamDanh);  // it lies in the upper row: báo
+  ASSERT_TRUE(t.ghe(0).dau.isBao);
+}
+
+constexpr BaoCase BAO[] = {
+    {"ComputerChiu", choiDenChiu, "Tri Huyện chíu!", "Tri Huyện chíu!"},
+    {"PersonChiu", choiDenNguoiChiu, "Bạn chíu!", "You chíu!"},
+    {"ComputerWins", choiDenU, "Chánh Tổng ù!", "Chánh Tổng wins (ù)!"},
+    {"PersonWins", choiDenNguoiU, "Bạn ù!", "You win (ù)!"},
+    {"DrawnByTheStock", choiDenHoa, "Ván này hòa", "This game is a draw"},
+    {"Penalty", choiDenBao, "Bạn bị báo!", "You are penalised (báo)!"},
+};
+
+struct ViewBao : ViewChan, ::testing::WithParamInterface<std::tuple<BaoCase, bool>> {};
+
+TEST_P(ViewBao, TheBannerSaysItAsItHappens) {
+  const auto& [c, english] = GetParam();
+  engine->text().setLanguage(english ? "English" : "Vietnamese");
+  c.choi(*this);
+  if (HasFatalFailure()) return;
+  platform::ui::Node* goc = root.find("BangBao");
+  ASSERT_NE(goc, nullptr);
+  EXPECT_TRUE(goc->activeInHierarchy());
+  const auto* chu = dynamic_cast<const platform::ui::Label*>(goc->find("chu"));
+  ASSERT_NE(chu, nullptr);
+  EXPECT_EQ(chu->text, english ? c.en : c.vi);
+  // it goes after a few seconds, and a new game never shows the old one
+  ban->thietLap.seed = 9;
+  vanMoi();
+  EXPECT_FALSE(goc->activeInHierarchy());
+  engine->text().setLanguage("Vietnamese");
+}
+
+INSTANTIATE_TEST_SUITE_P(Chan, ViewBao, ::testing::Combine(::testing::ValuesIn(BAO), ::testing::Bool()),
+                         [](const auto& i) {
+                           return std::string(std::get<0>(i.param).ten) + (std::get<1>(i.param) ? "En" : "Vi");
+                         });
+
+// "Chơi nhanh": the person's clock starts over when the drawn card is on the
+// table, since the pass has its own ten seconds.
+TEST_F(ViewChan, ThePersonsClockStartsOverAfterTheDraw) {
+  tuyChon(shell::HangSo::KEY_NGHI_NHANH, 1);
+  datBai({"", "", "", CAI_DANH_2_VANJ}, 3, "2-sach");
+  batDau();
+  ASSERT_TRUE(denHoi(HoiChan::DAU_LUOT));
+  lich().runUntil(lich().now() + 8);
+  view->capNhat(0);
+  ASSERT_TRUE(view->dongHo[0]->active);
+  EXPECT_LT(view->dongHo[0]->size.x, 180 * 0.3f);
+  ASSERT_TRUE(dk().bamBoc());
+  ASSERT_TRUE(denHoi(HoiChan::SAU_BOC));
+  view->capNhat(0);
+  EXPECT_GT(view->dongHo[0]->size.x, 180 * 0.95f);
+}
+
 }  // namespace
 }  // namespace Chan::test
