@@ -7,6 +7,7 @@
 #include "platform/ui/art.h"
 #include "shell/check_box.h"
 #include "shell/hang_so.h"
+#include "table/ten_ghe.h"
 
 namespace Chan {
 
@@ -84,11 +85,14 @@ struct ViTriGhe {
 };
 // seat 0 at the bottom, then round the table the way play goes
 constexpr ViTriGhe VI_TRI[] = {
-    {{-520, -190}, {-330, -150}, {120, -150}},
-    {{540, 250}, {250, 150}, {250, 60}},
-    {{0, 320}, {-330, 240}, {90, 240}},
-    {{-540, 250}, {-560, 150}, {-560, 60}},
+    {{-520, -190}, {-330, -140}, {120, -140}},
+    {{540, 250}, {250, 150}, {250, 20}},
+    {{0, 320}, {-330, 215}, {150, 215}},
+    {{-540, 250}, {-560, 150}, {-560, 20}},
 };
+// Cards on the table are read at phone size: discards at 0.72 of the fan's
+// size, eaten pairs at 0.62 with the hand card's value showing below.
+constexpr float SCALE_DANH = 0.72f, SCALE_AN = 0.62f, O_DANH = 30, O_AN = 28, LECH_AN = 26;
 
 }  // namespace
 
@@ -101,9 +105,9 @@ BanChanView::BanChanView(BanChoiChan& b, ui::Node& parent, ui::Tweens& tweens)
   for (int g = 0; g < 4; ++g) {
     const ViTriGhe& p = VI_TRI[g];
     const std::string s = std::to_string(g);
-    dsDanh[g] = hang(*goc, "dsDanh" + s, p.danh, 26, 0.6f, 100 + 20 * g);
-    dsAnTren[g] = hang(*goc, "dsAnTren" + s, {p.an.x, p.an.y + 18}, 26, 0.55f, 180);
-    dsAnDuoi[g] = hang(*goc, "dsAnDuoi" + s, {p.an.x, p.an.y - 18}, 26, 0.55f, 170);
+    dsDanh[g] = hang(*goc, "dsDanh" + s, p.danh, O_DANH, SCALE_DANH, 100 + 20 * g);
+    dsAnTren[g] = hang(*goc, "dsAnTren" + s, {p.an.x, p.an.y + LECH_AN}, O_AN, SCALE_AN, 180);
+    dsAnDuoi[g] = hang(*goc, "dsAnDuoi" + s, {p.an.x, p.an.y - LECH_AN}, O_AN, SCALE_AN, 170);
     auto& nen = goc->add<ui::Sprite>("nenGhe" + s, "bang_toi");
     nen.size = {200, 64};
     nen.position = p.ten;
@@ -157,11 +161,13 @@ BanChanView::BanChanView(BanChoiChan& b, ui::Node& parent, ui::Tweens& tweens)
   btAn->onClick = bam(&DieuKhienChan::bamAn);
   btHuy = &nut(*goc, "btHuy", "nut_xam", "Chan_Huy", B);
   btHuy->onClick = bam(&DieuKhienChan::bamHuy);
-  btLuat = &nut(*goc, "btLuat", "nut_xanh", "Chan_Luat", {-400, 318});
+  // the options, then (past the room's rules button) the list of cước during a
+  // game and the stock after it, in one place
+  btLuat = &nut(*goc, "btCaiDatChan", "nut_xanh", "Chan_Luat", {-400, 318});
   btLuat->onClick = [this] { caiDat->active = !caiDat->active; };
-  btCuoc = &nut(*goc, "btDsCuoc", "nut_xanh", "Chan_DsCuoc", {-270, 318});
+  btCuoc = &nut(*goc, "btDsCuoc", "nut_xanh", "Chan_DsCuoc", {-182, 318});
   btCuoc->onClick = [this] { ketThuc->hienDsCuoc(); };
-  btNoc = &nut(*goc, "btNoc", "nut_xanh", "Chan_XemNocNut", {-140, 318});
+  btNoc = &nut(*goc, "btNoc", "nut_xanh", "Chan_XemNocNut", {-182, 318});
   btNoc->onClick = [this] { ketThuc->hienNoc(); };
 
   thongBaoLabel = &goc->add<ui::Label>("thongBao", "", 22);
@@ -362,6 +368,7 @@ void BanChanView::capNhatNut() {
   btU->active = dk.hienU;
   btHuy->active = dk.hienHuy;
   btNoc->active = ban.ketThuc();
+  btCuoc->active = !ban.ketThuc();
   for (table::Bai* v : dsTay->listBai) {
     const bool chon = dk.chon && v->la(*dk.chon) && v == *std::find_if(dsTay->listBai.begin(), dsTay->listBai.end(),
                                                                          [&](table::Bai* x) { return x->la(*dk.chon); });
@@ -384,7 +391,9 @@ void BanChanView::capNhat(double) {
   const VanChan& v = ban.van;
   const bool nhanh = ban.choiNhanh();
   for (int g = 0; g < 4; ++g) {
-    const std::string chu = std::string(BanChoiChan::TEN[g]) + "  " + std::to_string(v.ghe[g].diem);
+    // the person reads its own seat in its language; the computers' titles are names
+    const std::string ten = g == 0 ? table::tenHienThi(0) : BanChoiChan::TEN[g];
+    const std::string chu = ten + "  " + std::to_string(v.ghe[g].diem);
     if (tenGhe[g]->text != chu) tenGhe[g]->setText(chu);
     const bool dangDanh = !ban.ketThuc() && (v.gheHoi >= 0 ? v.gheHoi == g : v.nguoiDangDanh == g);
     luot[g]->active = dangDanh;

@@ -114,6 +114,10 @@ KetThucChanView::KetThucChanView(BanChoiChan& ban, ui::Node& parent) : ban_(ban)
 
 void KetThucChanView::an() {
   goc->active = false;
+  goc->size = {980, 470};
+  goc->position = {0, 10};
+  dong->position = {0, 195};
+  nutVanMoi->position = {0, -185};
   hangChan->xoaHetBai();
   hangCa->xoaHetBai();
   hangU->xoaHetBai();
@@ -157,8 +161,14 @@ void KetThucChanView::hienKetQua() {
   goc->active = true;
   bangXuong->active = false;
   nutVanMoi->active = true;
+  // A draw has nothing to lay down: a small panel under the banner that
+  // announces it, saying why, with the new-game button.
   if (ban_.van.nguoiThang < 0) {
-    dong->setKey("Chan_Hoa");
+    goc->size = {560, 190};
+    goc->position = {0, -70};
+    dong->position = {0, 40};
+    nutVanMoi->position = {0, -40};
+    dong->setKey("Chan_HetNoc");
     return;
   }
   dong->setText(dongKetQua());

@@ -23,6 +23,7 @@ struct ViewChan : BanChan {
     platform::ui::Label::setLookup([e = engine.get()](const std::string& k, const std::vector<std::string>& a) {
       return e->text().format(k, a);
     });
+    engine->text().setLanguage("Vietnamese");
     tweens = std::make_unique<platform::ui::Tweens>(engine->scheduler());
     view = std::make_unique<BanChanView>(*ban, root, *tweens);
   }
@@ -184,6 +185,25 @@ INSTANTIATE_TEST_SUITE_P(Chan, ViewBao, ::testing::Combine(::testing::ValuesIn(B
                          [](const auto& i) {
                            return std::string(std::get<0>(i.param).ten) + (std::get<1>(i.param) ? "En" : "Vi");
                          });
+
+// A draw lays nothing down: a small panel says why, under the banner that
+// announces the draw; the stock after it has the whole panel again.
+TEST_F(ViewChan, ADrawShowsASmallPanelUnderItsBanner) {
+  choiDenHoa(*this);
+  if (HasFatalFailure()) return;
+  auto* panel = dynamic_cast<platform::ui::Sprite*>(view->ketThuc->goc);
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->active);
+  EXPECT_EQ(view->ketThuc->dong->text, "Hết nọc");
+  EXPECT_TRUE(view->ketThuc->nutVanMoi->activeInHierarchy());
+  ASSERT_TRUE(view->bao->dangHien());
+  const float dinhPanel = panel->position.y + panel->size.y / 2;
+  const float dayBao = view->bao->goc->position.y - view->bao->nen->size.y / 2;
+  EXPECT_LT(dinhPanel, dayBao) << "the panel covers the banner";
+  view->btNoc->click();
+  EXPECT_GT(panel->size.y, 400.0f);
+  EXPECT_EQ(view->ketThuc->hangNoc->listBai.size(), static_cast<std::size_t>(van().soNoc()));
+}
 
 // "Chơi nhanh": the person's clock starts over when the drawn card is on the
 // table, since the pass has its own ten seconds.
