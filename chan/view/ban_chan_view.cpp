@@ -319,6 +319,8 @@ void BanChanView::xem(const SuKienChan& e) {
       break;
     case SuKienChan::KET_THUC:
       dongHoGhe_ = -1;
+      // the result panel says who won; the banner would cover the hand laid down
+      if (ban.van.nguoiThang >= 0) bao->an();
       ketThuc->hienKetQua();
       break;
     default:
@@ -374,7 +376,10 @@ void BanChanView::capNhatNut() {
                                                                          [&](table::Bai* x) { return x->la(*dk.chon); });
     if (v->Chon() != chon) v->Chon(chon);
   }
-  if (dk.hienXuong && !ketThuc->bangXuong->activeInHierarchy()) ketThuc->hienXuong();
+  if (dk.hienXuong && !ketThuc->bangXuong->activeInHierarchy()) {
+    bao->an();  // over the declaration's toggles
+    ketThuc->hienXuong();
+  }
 }
 
 void BanChanView::hienThongBao(const std::string& text, double giay) {

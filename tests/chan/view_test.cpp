@@ -186,6 +186,20 @@ INSTANTIATE_TEST_SUITE_P(Chan, ViewBao, ::testing::Combine(::testing::ValuesIn(B
                            return std::string(std::get<0>(i.param).ten) + (std::get<1>(i.param) ? "En" : "Vi");
                          });
 
+// The banner gives way to the result panel, which says who won.
+TEST_F(ViewChan, TheWinsBannerGivesWayToTheResultPanel) {
+  choiDenU(*this);
+  ASSERT_TRUE(view->bao->dangHien());
+  denHetVan();
+  EXPECT_TRUE(view->ketThuc->goc->active);
+  EXPECT_FALSE(view->bao->dangHien());
+  choiDenNguoiU(*this);
+  ASSERT_TRUE(view->bao->dangHien());
+  ASSERT_TRUE(denHoi(HoiChan::XUONG));
+  EXPECT_TRUE(view->ketThuc->bangXuong->activeInHierarchy());
+  EXPECT_FALSE(view->bao->dangHien());
+}
+
 // A draw lays nothing down: a small panel says why, under the banner that
 // announces the draw; the stock after it has the whole panel again.
 TEST_F(ViewChan, ADrawShowsASmallPanelUnderItsBanner) {
