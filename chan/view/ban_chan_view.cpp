@@ -97,7 +97,7 @@ constexpr float SCALE_DANH = 0.72f, SCALE_AN = 0.62f, O_DANH = 30, O_AN = 28, LE
 }  // namespace
 
 BanChanView::BanChanView(BanChoiChan& b, ui::Node& parent, ui::Tweens& tweens)
-    : ban(b), engine_(b.engine), tweens_(tweens) {
+    : ban(b), engine_(b.engine), tweens_(tweens), ngauNhien_(0x9e3779b97f4a7c15ull) {
   dangKyHinhBaiChan();
   goc = &parent.add<ui::Node>("BanChoiChan");
   dsTay = hang(*goc, "dsBaiTay", {0, -275}, 34, 1.0f, 500, true);
@@ -292,6 +292,10 @@ void BanChanView::xem(const SuKienChan& e) {
       dongHoGhe_ = e.ghe;
       dongHoLuc_ = ban.thoiGianVan();
       if (e.loai == SuKienChan::BOC) engine_.audio().play("danh_bai");
+      else if (ngauNhien_.range(0, 6) > 2) engine_.audio().play("danh_bai");
+      break;
+    case SuKienChan::DUOI:
+      if (ngauNhien_.range(0, 6) > 2) engine_.audio().play("danh_bai");
       break;
     case SuKienChan::CHIU:
       dongHoGhe_ = e.ghe;

@@ -13,6 +13,7 @@
 #include "chan/ban_choi_chan.h"
 #include "chan/view/ket_thuc_chan_view.h"
 #include "platform/engine.h"
+#include "platform/random.h"
 #include "platform/ui/node.h"
 #include "platform/ui/tween.h"
 #include "table/bang_bao.h"
@@ -71,6 +72,7 @@ class BanChanView : public NguoiXemChan, public table::ManHinhBan {
   double dongHoLuc_ = 0;  // virtual time the current seat was asked
   int dongHoGhe_ = -1;
   std::array<bool, 3> daBaoPhat_{};  // this game's penalties already announced
+  platform::Random ngauNhien_;       // an eat or a pass is heard every other time
 };
 
 }  // namespace Chan

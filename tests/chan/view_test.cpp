@@ -2,6 +2,7 @@
 // buttons the person's controls show, and the result panel.
 #include "ban_fixture.h"
 #include "chan/view/ban_chan_view.h"
+#include "platform/services/audio.h"
 #include "platform/ui/tween.h"
 
 namespace Chan::test {
@@ -198,6 +199,31 @@ TEST_F(ViewChan, TheWinsBannerGivesWayToTheResultPanel) {
   ASSERT_TRUE(denHoi(HoiChan::XUONG));
   EXPECT_TRUE(view->ketThuc->bangXuong->activeInHierarchy());
   EXPECT_FALSE(view->bao->dangHien());
+}
+
+// An eat or a pass is heard on average every other time; a draw and a
+// discard always are.
+TEST_F(ViewChan, EatsAndPassesAreHeardAboutEveryOtherTime) {
+  int anDuoi = 0, bocDanh = 0, nghe = 0;
+  ban->tuDongNguoiChoi();
+  for (int van = 0; van < 8; ++van) {
+    auto moi = std::make_unique<platform::SilentAudio>();  // a fresh record each game
+    const platform::SilentAudio* am = moi.get();
+    engine->setAudio(std::move(moi));
+    ban->thietLap.seed = 20 + van;
+    vanMoi();
+    denHetVan();
+    for (const SuKienChan& e : suKien->da) {
+      if (e.loai == SuKienChan::AN || e.loai == SuKienChan::DUOI) ++anDuoi;
+      if (e.loai == SuKienChan::BOC || e.loai == SuKienChan::DANH) ++bocDanh;
+    }
+    ASSERT_LT(am->played().size(), platform::SilentAudio::kKept);
+    for (const std::string& a : am->played()) nghe += a == "danh_bai";
+  }
+  ASSERT_GT(anDuoi, 60);
+  const int them = nghe - bocDanh;  // the eats and passes heard
+  EXPECT_GT(them, anDuoi / 4);
+  EXPECT_LT(them, 3 * anDuoi / 4);
 }
 
 // A draw lays nothing down: a small panel says why, under the banner that
