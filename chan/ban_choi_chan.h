@@ -98,14 +98,19 @@ class DieuKhienChan {
   // A move of the person was refused: the question comes again with the time
   // it had left ("Chơi nhanh"), so a refused move never buys time.
   void biTuChoi() { giuHan_ = true; }
-  // The seconds the person has for the question now asked (fast play).
-  double thoiGianTuDong(double giay, double bayGio);
+  // "Chơi nhanh": the automatic action in giay seconds (less after a refusal).
+  void henTuDong(double giay);
+  // The window is away: the person's time stands still; back: it runs on.
+  void dungGio();
+  void chayTiep();
 
  private:
   bool gui(NuocChan n);
   std::optional<NuocChan> nuocCho_;
   bool giuHan_ = false;
-  double han_ = 0;  // virtual time the automatic action is due
+  double han_ = 0;       // virtual time the automatic action is due
+  bool dangHen_ = false;  // the automatic action is scheduled
+  double conLai_ = -1;    // the time it had left when the window went away
   BanChoiChan& ban_;
 };
 
@@ -165,6 +170,8 @@ class BanChoiChan : public table::KhungBan {
   std::int64_t tienPhatThoat() const override { return 0; }  // leaving a game for points is free
   void thongBao(const std::string& text, double giay) override;
   void tuDongNguoiChoi() override;
+  void tamDung() override;
+  void tiepTuc() override;
 
   // The options as they are now (read from the store when they matter).
   LuatChan luat() const;

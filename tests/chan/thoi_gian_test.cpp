@@ -106,3 +106,26 @@ INSTANTIATE_TEST_SUITE_P(Chan, ThoiGianTuChoi,
 
 }  // namespace
 }  // namespace Chan::test
+
+namespace Chan::test {
+namespace {
+
+// "Chơi nhanh": the person's time stands still while the window is away, and
+// runs on with what was left when it is back.
+TEST_F(ThoiGian, ThePersonsTimeStandsStillWhilePaused) {
+  tuyChon(shell::HangSo::KEY_NGHI_NHANH, 1);
+  datBai({"", "", "", CAI_DANH_2_VANJ}, 3, "2-sach");
+  batDau();
+  ASSERT_TRUE(denHoi(HoiChan::DAU_LUOT));
+  const double t0 = lich().now();
+  lich().runUntil(t0 + 4);
+  ban->tamDung();
+  EXPECT_FALSE(daCo(t0 + 60, SuKienChan::BOC, 0)) << "the person drew while the window was away";
+  ban->tiepTuc();
+  const double t1 = lich().now();
+  EXPECT_FALSE(daCo(t1 + 5.95, SuKienChan::BOC, 0));
+  EXPECT_TRUE(daCo(t1 + 6.05, SuKienChan::BOC, 0));
+}
+
+}  // namespace
+}  // namespace Chan::test
