@@ -66,7 +66,7 @@ class BanChanView : public NguoiXemChan, public table::ManHinhBan {
   void baoPhat(const SuKienChan& e);
   std::string cauVeGhe(int g, const char* keyMay, const char* keyBan) const;
   platform::Engine& engine_;
-  [[maybe_unused]] platform::ui::Tweens& tweens_;  // kept for the animations to come
+  platform::ui::Tweens& tweens_;
   platform::ui::Sprite* nenThongBao_ = nullptr;
   int thongBaoChu_ = 0;
   double dongHoLuc_ = 0;  // virtual time the current seat was asked
