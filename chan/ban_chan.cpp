@@ -38,11 +38,6 @@ bool MayChan::quyetDinhNgay(BanChoiChan& ban, int g, NuocChan& nuoc, double& gia
   return true;
 }
 
-platform::Routine MayChan::quyetDinh(BanChoiChan& ban, int g, NuocChan& nuoc) {
-  double giay = 0;
-  quyetDinhNgay(ban, g, nuoc, giay);
-  co_await platform::wait(giay);
-}
 
 // ---- the table ----
 

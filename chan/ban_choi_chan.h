@@ -52,9 +52,8 @@ struct ThoiGianChan {
 };
 
 // A computer seat: its decision, then its thinking time.
-class MayChan : public GheQuyetDinhChan {
+class MayChan : public table::GheQuyetDinhNgay<BanChoiChan, NuocChan> {
  public:
-  platform::Routine quyetDinh(BanChoiChan& ban, int ghe, NuocChan& nuoc) override;
   bool quyetDinhNgay(BanChoiChan& ban, int ghe, NuocChan& nuoc, double& giay) override;
   static NuocChan chon(BanChoiChan& ban, int ghe);
 };
