@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of the Sâm table: the card faces, backs and seat marks are the
 // Tiến lên ones (tienlen/view/art_bai.h); Sâm adds, drawn by our own code,
-// the báo-sâm badge "bao-sam" of a seat that has declared Sâm and the
-// one-card badge "bao-1-cay" of a seat down to its last card.
+// the ribbon of the báo-sâm badge "bao-sam" of a seat that has declared Sâm
+// (its word is a label in the player's language).
 #include "table/bai.h"
 
 namespace SamLoc::View {

@@ -1,37 +1,15 @@
 // The Sâm table's view as an observer on a headless engine with a scene root:
-// the declare prompt's buttons, the báo-sâm and one-card badges shown and
-// hidden with the game, the person's chips in plain digits, no card counts,
+// the declare prompt's buttons, the báo-sâm badge and the one-card mark (one,
+// in the player's language) shown and hidden with the game, the person's chips in plain digits, no card counts,
 // a computer seat's play at depths 5, 10, 15, and the end panel's buttons
 // only for a person who won something.
-#include <gtest/gtest.h>
-
-#include "ban_fixture.h"
-#include "platform/ui/node.h"
-#include "platform/ui/tween.h"
-#include "samloc/view/ban_view.h"
+#include "view_fixture.h"
 
 namespace ui = platform::ui;
 
 namespace {
 
 using namespace sam_test;
-
-struct ManHinhSam : BanSam {
-  ui::Node root{"scene"};
-  std::unique_ptr<ui::Tweens> tweens;
-  std::unique_ptr<SamLoc::View::BanSamView> view;
-
-  void SetUp() override {
-    BanSam::SetUp();
-    tweens = std::make_unique<ui::Tweens>(lich());
-    view = std::make_unique<SamLoc::View::BanSamView>(*ban, root, *tweens);
-  }
-  void TearDown() override {
-    view.reset();
-    tweens.reset();
-    BanSam::TearDown();
-  }
-};
 
 const char* MAY1 = "3c,3r,5c,5r,7c,9c,Jc,Kt,At,2b";
 const char* MAY2 = "3t,4t,6c,6r,8c,Tc,Qc,Ac,Ar,2t";
@@ -48,6 +26,7 @@ TEST_F(ManHinhSam, TheDeclarePromptAndTheBadges) {
   ASSERT_TRUE(ui::press(root, "btBaoSam"));
   EXPECT_FALSE(view->btBaoSam->active);
   EXPECT_TRUE(view->goBaoSam[0]->active);
+  EXPECT_EQ(demChu(*view->ghe[0].goc, "SÂM DECLARED"), 1);
   danh("3b,4b,5b,6b,7b,8b,9b");
   danh("Kb,Kr,Kc");
   denHetVan();
@@ -66,8 +45,11 @@ TEST_F(ManHinhSam, AComputerSeatsPlayAndItsLastCard) {
   huySam();
   lich().runUntil(lich().now() + 1.6);
   ASSERT_EQ(view->dsVuaDanh->listBai.size(), 9u);
-  EXPECT_TRUE(view->goBao1Cay[1]->active);
-  EXPECT_FALSE(view->goBao1Cay[2]->active);
+  EXPECT_TRUE(view->ghe[1].dau.motLa->active);
+  EXPECT_FALSE(view->ghe[2].dau.motLa->active);
+  // one mark for one card, in the player's language
+  EXPECT_EQ(demChu(root, "1 card!"), 1);
+  EXPECT_EQ(view->ghe[1].dau.motLa->findAs<ui::Label>("chu")->text, "1 card!");
 }
 
 TEST_F(ManHinhSam, ThePersonsChipsInPlainDigitsAndNoVideoAfterGoingOutOnATwo) {
@@ -81,7 +63,10 @@ TEST_F(ManHinhSam, ThePersonsChipsInPlainDigitsAndNoVideoAfterGoingOutOnATwo) {
   danh("3b,4b,5b,6b,7b,8b,9b");
   danh("2b,2t,2c");
   denHetVan();
-  EXPECT_TRUE(view->thongBaoLabel->active) << "the thối-2 toast";
+  // the thối 2 is announced, the long sentence in a type that keeps the band on the table
+  EXPECT_TRUE(view->bao->dangHien());
+  EXPECT_EQ(view->bao->text(), "You went out on a 2 (not allowed) and pay the penalty!");
+  EXPECT_LT(view->bao->nen->size.x, 1180.0f);
   lich().runUntil(lich().now() + 6);
   EXPECT_TRUE(view->ktVan->nutVanMoi->active);
   EXPECT_FALSE(view->ktVan->nutRate->active) << "a person who paid is no winner";
