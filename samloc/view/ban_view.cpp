@@ -58,8 +58,9 @@ BanSamView::BanSamView(BanChoiSam& b, ui::Node& parent, ui::Tweens& tweens)
   dsDanh->SCALE = 0.72f;
 
   static const ui::Vec2 VI_TRI[] = {{0, -280}, {540, 0}, {0, 260}, {-540, 0}};
-  // the badges beside each seat's avatar (the person's above its hand)
-  static const ui::Vec2 VI_TRI_BAO[] = {{-523, 86}, {0, 122}, {-200, -62}, {0, 122}};
+  // the báo-sâm badge above each seat's avatar (below it for the top seat),
+  // clear of the seat's one-card mark
+  static const ui::Vec2 VI_TRI_BAO[] = {{-523, 112}, {0, 142}, {-200, -62}, {0, 142}};
   const std::int32_t avataNguoi = ban.heThong.avataNguoiChoi();
   for (int id = 0; id < 4; ++id) {
     auto& cho = goc->add<ui::Node>("Cho" + std::to_string(id));
@@ -73,7 +74,8 @@ BanSamView::BanSamView(BanChoiSam& b, ui::Node& parent, ui::Tweens& tweens)
     goBaoSam[id]->position = VI_TRI_BAO[id];
     goBaoSam[id]->depth = 125;
     goBaoSam[id]->active = false;
-    auto& chuBaoSam = goBaoSam[id]->add<ui::Label>("chu", "", 20);
+    goBaoSam[id]->size = {200, 52};
+    auto& chuBaoSam = goBaoSam[id]->add<ui::Label>("chu", "", 18);
     chuBaoSam.setKey("Sam_NhanBaoSam");
     chuBaoSam.bold = true;
     chuBaoSam.color = ui::rgb(0xffd54a);
@@ -391,11 +393,18 @@ void BanSamView::baoRa(const std::string& text, const std::string& amThanh, doub
   // a long sentence in a smaller type, so the band stays within the table
   bao->chu->fontSize = doRong(text, 42) > 1000 ? 32.0f : 42.0f;
   bao->hien(text, amThanh, giay);
+  datViTriThongBao();
+}
+
+void BanSamView::datViTriThongBao() {
+  // a toast under the banner while both show (above the end panel)
+  thongBaoLabel->position.y = bao->dangHien() ? 108.0f : 168.0f;
 }
 
 void BanSamView::hienThongBao(const std::string& text, double giay) {
   thongBaoLabel->setText(text);
   thongBaoLabel->active = true;
+  datViTriThongBao();
   nenThongBao_->size.x = std::clamp(doRong(text, thongBaoLabel->fontSize) + 60, 360.0f, 1120.0f);
   engine_.scheduler().cancel(&thongBaoChu_, "an");
   engine_.scheduler().invoke(&thongBaoChu_, "an", giay, [this] { thongBaoLabel->active = false; });

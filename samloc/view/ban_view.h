@@ -73,6 +73,7 @@ class BanSamView : public NguoiXemSam, public table::ManHinhBan {
   void baoChat(const SuKienSam& e);    // a chop, or a chop of a chop
   void baoKetThuc(const SuKienSam& e); // a Sâm won or broken
   void baoRa(const std::string& text, const std::string& amThanh, double giay);
+  void datViTriThongBao();
   void rung();
   void xoeBai();
   platform::Engine& engine_;
