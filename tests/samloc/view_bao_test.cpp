@@ -1,8 +1,9 @@
-// What the Sâm table announces as it happens, on the virtual clock with fixed
+// What the Sâm table shows as it happens, on the virtual clock with fixed
 // hands: a chop and a chop of that chop (with the chop's sound), the passed
 // tags kept until the round ends, a Sâm declared, won and broken (naming who
-// broke whose), an instant win and a thối 2, each a sentence of the person's
-// own when it is about the person, in the player's language.
+// broke whose), an instant win (each a sentence of the person's own when it
+// is about the person, in the player's language), and the one rank badge of
+// the seat going out.
 #include "view_fixture.h"
 
 namespace {
@@ -118,6 +119,25 @@ TEST_F(Bao, AnInstantWinIsAnnouncedForWhoeverHasIt) {
   EXPECT_FALSE(view->bao->dangHien()) << "a new game clears the banner";
   denHetVan();
   EXPECT_EQ(view->bao->text(), "CPU 2 wins at once (tới trắng)!");
+}
+
+// The seat that goes out ends the game: it wears one rank badge, the end
+// panel's, at that moment, and the marks of the round are gone.
+TEST_F(Bao, TheSeatGoingOutWearsOneRankBadge) {
+  datBai(YEU, "3b,4b,5b,6b,7b,8b,9b,Tb,Jb,Kc", KHAC1, KHAC2, 1);
+  batDau();
+  huySam();
+  ban->tuDongNguoiChoi();
+  denHetVan();
+  ASSERT_EQ(ban->ketQua.list[0], 1);
+  const platform::ui::Node* huyHieu = view->ghe[1].ketQua->find("hang-nhat");
+  ASSERT_NE(huyHieu, nullptr);
+  EXPECT_TRUE(huyHieu->activeInHierarchy());
+  EXPECT_FALSE(view->ghe[1].dau.huyHieu->active) << "one badge for one rank";
+  for (int id = 0; id < 4; ++id) {
+    EXPECT_FALSE(view->ghe[id].dau.theBo->active) << "seat " << id;
+    EXPECT_FALSE(view->ghe[id].dau.motLa->active) << "seat " << id;
+  }
 }
 
 }  // namespace

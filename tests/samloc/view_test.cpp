@@ -67,6 +67,10 @@ TEST_F(ManHinhSam, ThePersonsChipsInPlainDigitsAndNoVideoAfterGoingOutOnATwo) {
   EXPECT_TRUE(view->bao->dangHien());
   EXPECT_EQ(view->bao->text(), "You went out on a 2 (not allowed) and pay the penalty!");
   EXPECT_LT(view->bao->nen->size.x, 1180.0f);
+  // a toast meanwhile shows under the band, not across it
+  view->hienThongBao("Your bet has been lowered.", 2.0);
+  const float duoiBao = view->bao->goc->position.y - view->bao->nen->size.y / 2;
+  EXPECT_LT(view->thongBaoLabel->position.y + 30, duoiBao);
   lich().runUntil(lich().now() + 6);
   EXPECT_TRUE(view->ktVan->nutVanMoi->active);
   EXPECT_FALSE(view->ktVan->nutRate->active) << "a person who paid is no winner";
