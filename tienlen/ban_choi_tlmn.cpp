@@ -42,13 +42,6 @@ bool MayTlmn::quyetDinhNgay(BanChoiTlmn& ban, int id, NuocDi& nuoc, double& giay
   return true;
 }
 
-platform::Routine MayTlmn::quyetDinh(BanChoiTlmn& ban, int id, NuocDi& nuoc) {
-  double giay = 0;
-  quyetDinhNgay(ban, id, nuoc, giay);
-  co_await platform::wait(giay);
-  if (ban.isPause) co_await ban.choTiepTuc();
-}
-
 // ---- the table ----
 
 BanChoiTlmn::BanChoiTlmn(platform::Engine& e)

@@ -41,9 +41,8 @@ using GheQuyetDinhTlmn = table::GheQuyetDinh<BanChoiTlmn, NuocDi>;
 using NguoiXemTlmn = table::NguoiXem<SuKienTlmn>;
 
 // A computer seat: the strategy on its grouped hand, then its thinking time.
-class MayTlmn : public GheQuyetDinhTlmn {
+class MayTlmn : public table::GheQuyetDinhNgay<BanChoiTlmn, NuocDi> {
  public:
-  platform::Routine quyetDinh(BanChoiTlmn& ban, int ghe, NuocDi& nuoc) override;
   bool quyetDinhNgay(BanChoiTlmn& ban, int ghe, NuocDi& nuoc, double& giay) override;
   // The play the strategy picks for seat ghe now, checked against the rules:
   // a refused play (logged) passes, a lead is never passed.

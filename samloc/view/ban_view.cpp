@@ -1,6 +1,7 @@
 #include "samloc/view/ban_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/art.h"
 #include "samloc/view/art_sam.h"
@@ -24,6 +25,32 @@ float doRong(const std::string& s, float px) {
   for (unsigned char c : s)
     if ((c & 0xC0) != 0x80) ++n;
   return n * px * 0.52f;
+}
+
+// A seat's badge: the ribbon with its word (a text key) in the rim's colour;
+// hidden until shown (hienHuyHieu).
+ui::Sprite& huyHieu(ui::Node& cha, const char* ten, const char* hinh, const char* key, float chu, ui::Color mau) {
+  auto& b = cha.add<ui::Sprite>(ten, hinh);
+  b.depth = 125;
+  b.active = false;
+  auto& chuHieu = b.add<ui::Label>("chu", "", chu);
+  chuHieu.setKey(key);
+  chuHieu.bold = true;
+  chuHieu.color = mau;
+  chuHieu.position = {0, 2};
+  chuHieu.depth = 1;
+  return b;
+}
+
+// Shows a badge, its ribbon wide enough for its word in the current language.
+void hienHuyHieu(ui::Sprite& b) {
+  b.size = {};
+  const ui::Vec2 goc = b.drawSize();
+  float rong = goc.x;
+  for (const auto& con : b.children())
+    if (const auto* chu = dynamic_cast<const ui::Label*>(con.get())) rong = std::max(rong, chu->measure().x + 36);
+  b.size = {rong, goc.y};
+  b.active = true;
 }
 
 ui::Button& nut(ui::Node& cha, const char* ten, const char* hinh, const char* key, ui::Vec2 co, float chu) {
@@ -58,9 +85,8 @@ BanSamView::BanSamView(BanChoiSam& b, ui::Node& parent, ui::Tweens& tweens)
   dsDanh->SCALE = 0.72f;
 
   static const ui::Vec2 VI_TRI[] = {{0, -280}, {540, 0}, {0, 260}, {-540, 0}};
-  // the báo-sâm badge above each seat's avatar (below it for the top seat),
-  // clear of the seat's one-card mark
-  static const ui::Vec2 VI_TRI_BAO[] = {{-523, 112}, {0, 142}, {-200, -62}, {0, 142}};
+  // the badges beside each seat's avatar (the person's above its hand)
+  static const ui::Vec2 VI_TRI_BAO[] = {{-523, 86}, {0, 122}, {-200, -62}, {0, 122}};
   const std::int32_t avataNguoi = ban.heThong.avataNguoiChoi();
   for (int id = 0; id < 4; ++id) {
     auto& cho = goc->add<ui::Node>("Cho" + std::to_string(id));
@@ -70,16 +96,10 @@ BanSamView::BanSamView(BanChoiSam& b, ui::Node& parent, ui::Tweens& tweens)
     g.tienChuSoTron = true;  // the person's chips in plain decimals
     g.tao(cho, id, TEN_GHE[id], id == 0 ? so : (so % 5) + 1, tweens_, tenHinhBai());
     if (g.soBaiLable) g.soBaiLable->active = false;  // no card counts at a Sâm table
-    goBaoSam[id] = &g.goc->add<ui::Sprite>("goBaoSam", "bao-sam");
+    goBaoSam[id] = &huyHieu(*g.goc, "goBaoSam", "bao-sam", "Sam_GoBaoSam", 20, MAU_BAO_SAM);
     goBaoSam[id]->position = VI_TRI_BAO[id];
-    goBaoSam[id]->depth = 125;
-    goBaoSam[id]->active = false;
-    goBaoSam[id]->size = {200, 52};
-    auto& chuBaoSam = goBaoSam[id]->add<ui::Label>("chu", "", 18);
-    chuBaoSam.setKey("Sam_NhanBaoSam");
-    chuBaoSam.bold = true;
-    chuBaoSam.color = ui::rgb(0xffd54a);
-    chuBaoSam.depth = 1;
+    goBao1Cay[id] = &huyHieu(*g.goc, "goBao1Cay", "bao-1-cay", "Sam_GoBao1Cay", 18, MAU_BAO_1_CAY);
+    goBao1Cay[id]->position = {VI_TRI_BAO[id].x, VI_TRI_BAO[id].y + (id == 2 ? -56.0f : 56.0f)};  // clear of the other
   }
   ghe[0].dsBaiTay->khiCham = [this](table::Bai& v) { ban.dieuKhien.cham(BC(v.so, v.chat)); };
 
@@ -166,7 +186,7 @@ void BanSamView::xem(const SuKienSam& e) {
       vanMoi(e.soTien != 0);
       break;
     case SuKienSam::BAO_SAM:
-      goBaoSam[e.ghe]->active = true;
+      hienHuyHieu(*goBaoSam[e.ghe]);
       baoRa(table::cauVeGhe(e.ghe, "Sam_BaoSam", "Sam_BaoSam_Ban"), "bao", 2.6);
       break;
     case SuKienSam::DEN_LUOT:
@@ -180,7 +200,7 @@ void BanSamView::xem(const SuKienSam& e) {
       ghe[e.ghe].dau.boLuot(true);
       break;
     case SuKienSam::BAO_MOT_CAY:
-      ghe[e.ghe].dau.conMotLa(true, &tweens_);
+      hienHuyHieu(*goBao1Cay[e.ghe]);
       break;
     case SuKienSam::LUOT_MOI:
       luotMoi();
@@ -217,7 +237,7 @@ void BanSamView::xem(const SuKienSam& e) {
 void BanSamView::anBao() {
   // the end panel shows the finishing seat's badge: every seat mark goes
   for (int id = 0; id < 4; ++id) {
-    goBaoSam[id]->active = false;
+    goBaoSam[id]->active = goBao1Cay[id]->active = false;
     ghe[id].dau.xoa();
   }
 }
@@ -306,10 +326,15 @@ void BanSamView::danh(const SuKienSam& e) {
   }
   if (e.ghe == 0) hang.reposition();  // the hand closes up at once
   dsVuaDanh->capNhatDepth();
-  if (!ban.van.isKetThucVan)
+  if (!ban.van.isKetThucVan) {
     engine_.audio().play("danh_bai");
-  else
-    engine_.audio().play(e.ghe != 0 && ban.van.ghe[0].soBai() > 0 ? "thua" : "thang");
+    return;
+  }
+  // the play that ends the game: the winning sound when the person comes out
+  // ahead (going out on a 2 pays the others, so it is the other way round)
+  const bool thoiHai = ban.van.ketThucBoi == KieuKetThuc::THOI_HAI;
+  const bool nguoiHon = e.ghe == 0 ? !thoiHai : thoiHai;
+  engine_.audio().play(nguoiHon ? "thang" : "thua");
 }
 
 void BanSamView::luotMoi() {
@@ -393,6 +418,8 @@ void BanSamView::baoRa(const std::string& text, const std::string& amThanh, doub
   // a long sentence in a smaller type, so the band stays within the table
   bao->chu->fontSize = doRong(text, 42) > 1000 ? 32.0f : 42.0f;
   bao->hien(text, amThanh, giay);
+  // whole units: a band of a fractional width shows a seam where its middle meets its end
+  bao->nen->size.x = std::round(bao->nen->size.x / 2) * 2;
   datViTriThongBao();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The Sâm table on screen: the seats (with the báo-sâm badge, the passed tag
-// kept until the round ends and the one-card mark, and no card counts), the
+// The Sâm table on screen: the seats (with the báo-sâm and one-card badges,
+// the passed tag kept until the round ends, and no card counts), the
 // two plays in the middle (the one to beat in front, the one before it dimmed
 // behind), the person's hand fanned at the bottom with its selection in tap
 // order, the play and pass buttons, the declare and decline buttons of the
@@ -49,7 +49,8 @@ class BanSamView : public NguoiXemSam, public table::ManHinhBan {
   platform::ui::Node* goc = nullptr;
   platform::ui::Node* gNoc = nullptr;
   std::array<table::GheView, 4> ghe;
-  std::array<platform::ui::Sprite*, 4> goBaoSam{};  // the báo-sâm badge of each seat
+  std::array<platform::ui::Sprite*, 4> goBaoSam{};   // the báo-sâm badge of each seat
+  std::array<platform::ui::Sprite*, 4> goBao1Cay{};  // the one-card badge of each seat (its only one-card mark)
   std::unique_ptr<table::DanhSachBai> dsVuaDanh, dsDanh;
   platform::ui::Button* btDanh = nullptr;
   platform::ui::Button* btBo = nullptr;
