@@ -187,12 +187,12 @@ platform::Routine BanChoiPhom::choiVan() {
   while (true) {
     const int g = van.nguoiDanhTiep(suKien_);
     phatHet();
-    const bool may = laMay(g);
+    const bool laMayNay = laMay(g);  // a computer seat plays this turn
     double giay = 0;
 
     // Draw or eat (the first seat's first turn has ten cards: it only discards).
     if (van.ghe[g].soBai() < 10) {
-      if (may) {
+      if (laMayNay) {
         co_await platform::wait(DOI_LUOT_MOI);
         if (isPause) co_await choTiepTuc();
       }
@@ -211,7 +211,7 @@ platform::Routine BanChoiPhom::choiVan() {
         if (g == 0) dieuKhien.xepLai(false);
       }
     }
-    if (may) {
+    if (laMayNay) {
       co_await platform::wait(DOI_DANH);
       if (isPause) co_await choTiepTuc();
     }
@@ -251,7 +251,7 @@ platform::Routine BanChoiPhom::choiVan() {
         u = (b.phom.soPhom() > 0 || x.soBai() <= 7) && b.SoBaiPhom() >= x.soBai();
       }
       if (u) {
-        if (!may) {
+        if (!laMayNay) {
           buoc = BuocPhom::U;
           if (!quyetDinh[g]->quyetDinhNgay(*this, g, n, giay)) co_await quyetDinh[g]->quyetDinh(*this, g, n);
           if (isPause) co_await choTiepTuc();
@@ -264,7 +264,7 @@ platform::Routine BanChoiPhom::choiVan() {
 
     // The lay-down, from the fourth discard on.
     if (static_cast<int>(van.ghe[g].lBaiDanh.size()) >= shell::HangSo::SO_CAY_HA) {
-      if (may) {
+      if (laMayNay) {
         haTuDong(g);
         van.guiTuDong(g, suKien_);
         phatHet();

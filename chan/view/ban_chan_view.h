@@ -61,7 +61,7 @@ class BanChanView : public NguoiXemChan, public table::ManHinhBan {
   void taoCaiDat();
   void toastLoi(const SuKienChan& e);
   platform::Engine& engine_;
-  platform::ui::Tweens& tweens_;
+  [[maybe_unused]] platform::ui::Tweens& tweens_;  // kept for the animations to come
   platform::ui::Sprite* nenThongBao_ = nullptr;
   int thongBaoChu_ = 0;
   double dongHoLuc_ = 0;  // virtual time the current seat was asked
