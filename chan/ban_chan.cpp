@@ -72,6 +72,16 @@ void BanChoiChan::thongBao(const std::string& text, double giay) {
   if (khiThongBao) khiThongBao(text, giay);
 }
 
+void BanChoiChan::tamDung() {
+  table::KhungBan::tamDung();
+  dieuKhien.dungGio();  // the person's time stands still while the window is away
+}
+
+void BanChoiChan::tiepTuc() {
+  table::KhungBan::tiepTuc();
+  dieuKhien.chayTiep();
+}
+
 void BanChoiChan::batDau() {
   platform::Store& st = engine.store();
   for (int g = 0; g < 4; ++g) van.ghe[g].diem = st.getInt(KEY_DIEM[g], 0);
