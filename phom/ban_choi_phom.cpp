@@ -263,6 +263,7 @@ platform::Routine BanChoiPhom::choiVan() {
     }
 
     // The lay-down, from the fourth discard on.
+    double doiHaBai = DOI_HA_BAI;
     if (static_cast<int>(van.ghe[g].lBaiDanh.size()) >= shell::HangSo::SO_CAY_HA) {
       if (may) {
         haTuDong(g);
@@ -274,13 +275,13 @@ platform::Routine BanChoiPhom::choiVan() {
         }
       } else {
         bool u = false;
-        co_await luotNguoiHa(g, u);
+        co_await luotNguoiHa(g, u, doiHaBai);
         if (u) co_return;
       }
     }
 
     if (van.soNoc() == 0) {
-      co_await platform::wait(DOI_HA_BAI);
+      co_await platform::wait(doiHaBai);
       if (isPause) co_await choTiepTuc();
       ketThucVan();
       co_return;
@@ -308,7 +309,7 @@ void BanChoiPhom::haTuDong(int g) {
   if (g == 0) dieuKhien.xepLai(false);
 }
 
-platform::Routine BanChoiPhom::luotNguoiHa(int g, bool& u) {
+platform::Routine BanChoiPhom::luotNguoiHa(int g, bool& u, double& doi) {
   NuocPhom n;
   double giay = 0;
   const GhePhom& x = van.ghe[g];
@@ -337,6 +338,8 @@ platform::Routine BanChoiPhom::luotNguoiHa(int g, bool& u) {
       uRoi(g);
       co_return;
     }
+    // nobody else has laid down: nothing to send, a longer look at the melds
+    if (van.listHaPhom.size() <= 1) doi = DOI_HA_BAI_SAU_HA;
     guiDuoc = van.isGuiBai && van.listHaPhom.size() > 1;
   }
   // Sending, one card a press, until done (bounded: a hand has ten cards).
