@@ -349,3 +349,26 @@ TEST_F(BanPhom, ALayDownAloneAtThePilesEndOpensTheHandsASecondLater) {
   EXPECT_NEAR(ghi->luc(SuKienPhom::HA_BAI) - ha, 1.0, 1e-9);
   EXPECT_EQ(ghi->loai(SuKienPhom::KET_THUC).size(), 1u);
 }
+
+// Sort hides while the person lays down and sends from the fourth discard on,
+// and shows again at each turn to draw or eat and to discard.
+TEST(PhomDieuKhien, SortShowsAtEachTurnAndHidesForTheLayDown) {
+  auto engine = platform::makeHeadlessEngine(7);
+  BanChoiPhom ban(*engine);
+  ban.van.chia({veBai::bai("1b 2b 3b 7t 8t 9t 13r 12c 5r"), {}, {}, {}}, veBai::bai("4c"), 0);
+  ban.van.nguoiDangDanh = 0;
+  struct Case {
+    int soBaiDanh;
+    BuocPhom buoc;
+    bool hienXep;
+  };
+  const Case cases[] = {
+      {0, BuocPhom::DANH, true}, {3, BuocPhom::LAY, true}, {3, BuocPhom::HA, true},  {4, BuocPhom::HA, false},
+      {4, BuocPhom::GUI, false}, {4, BuocPhom::U, false},  {4, BuocPhom::LAY, true}, {5, BuocPhom::DANH, true},
+  };
+  for (const Case& c : cases) {
+    ban.van.ghe[0].lBaiDanh = DanhSach(c.soBaiDanh, *BC::tuTenAnh("10b"));
+    ban.dieuKhien.hien(c.buoc);
+    EXPECT_EQ(ban.dieuKhien.hienXep, c.hienXep) << c.soBaiDanh << " discards, step " << static_cast<int>(c.buoc);
+  }
+}
