@@ -189,6 +189,7 @@ platform::Routine BanChoiPhom::choiVan() {
     phatHet();
     const bool may = laMay(g);
     double giay = 0;
+    cachLay_ = U_CHIA;
 
     // Draw or eat (the first seat's first turn has ten cards: it only discards).
     if (van.ghe[g].soBai() < 10) {
@@ -200,6 +201,7 @@ platform::Routine BanChoiPhom::choiVan() {
       if (!quyetDinh[g]->quyetDinhNgay(*this, g, n, giay)) co_await quyetDinh[g]->quyetDinh(*this, g, n);
       if (isPause) co_await choTiepTuc();
       const bool daAn = n.loai == NuocPhom::AN && apDungAn(g);
+      cachLay_ = daAn ? U_AN : U_BOC;
       if (!daAn) {
         if (n.loai != NuocPhom::BOC) platform::log::error(std::string("phom: ") + TEN_GHE[g] + "'s eat is refused");
         if (!van.boc(suKien_)) {
@@ -224,7 +226,7 @@ platform::Routine BanChoiPhom::choiVan() {
       if (kiemTraUTron(van.ghe[g].lBaiTrenTay, van.ghe[g].anTrenTay())) {
         haTuDong(g);
         if (van.ghe[g].soBai() == 0) {
-          uRoi(g);
+          uRoi(g, cachLay_);
           co_return;
         }
       }
@@ -257,7 +259,7 @@ platform::Routine BanChoiPhom::choiVan() {
           if (isPause) co_await choTiepTuc();
         }
         haTuDong(g);
-        uRoi(g);
+        uRoi(g, cachLay_);
         co_return;
       }
     }
@@ -267,10 +269,10 @@ platform::Routine BanChoiPhom::choiVan() {
     if (static_cast<int>(van.ghe[g].lBaiDanh.size()) >= shell::HangSo::SO_CAY_HA) {
       if (may) {
         haTuDong(g);
-        van.guiTuDong(g, suKien_);
+        const int daGui = van.guiTuDong(g, suKien_);
         phatHet();
         if (van.ghe[g].soBai() == 0) {
-          uRoi(g);
+          uRoi(g, daGui > 0 ? U_GUI : cachLay_);
           co_return;
         }
       } else {
@@ -335,7 +337,7 @@ platform::Routine BanChoiPhom::luotNguoiHa(int g, bool& u, double& doi) {
     dieuKhien.xepLai(false);
     if (x.soBai() == 0) {
       u = true;
-      uRoi(g);
+      uRoi(g, cachLay_);
       co_return;
     }
     // nobody else has laid down: nothing to send, a longer look at the melds
@@ -356,7 +358,7 @@ platform::Routine BanChoiPhom::luotNguoiHa(int g, bool& u, double& doi) {
     dieuKhien.xepLai(false);
     if (x.soBai() == 0) {
       u = true;
-      uRoi(g);
+      uRoi(g, U_GUI);
       co_return;
     }
   }

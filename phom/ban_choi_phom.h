@@ -172,7 +172,7 @@ class BanChoiPhom : public table::KhungBan {
   void chiaBai();
   bool apDungAn(int g);  // false: the eat is refused
   void haTuDong(int g);
-  void uRoi(int g);
+  void uRoi(int g, int cach);  // cach: a CachU
   void ketThucVan();
   void ketThucChung(int thang);
   void tra(const KhoanTraPhom& k);
@@ -183,6 +183,7 @@ class BanChoiPhom : public table::KhungBan {
   }
   void tienMayVanMoi();
   std::vector<SuKienPhom> suKien_;
+  int cachLay_ = U_CHIA;  // how the seat in turn took its card: U_AN, U_BOC (U_CHIA: none)
   bool congBang_ = false;
   int caiCoDinh_ = -1;
   std::array<std::string, 4> baiCoDinh_;
