@@ -150,7 +150,7 @@ BanPhomView::BanPhomView(BanChoiPhom& b, ui::Node& parent, ui::Tweens& tweens)
 
   bao = std::make_unique<table::BangBao>(engine_, *goc, tweens_);
   bao->goc->position = {0, 115};  // between the top seat's melds and the pile
-  ktVan = std::make_unique<KetThucPhomView>(engine_, *goc, ghe);
+  ktVan = std::make_unique<KetThucPhomView>(engine_, *goc, ghe, tweens_);
   ktVan->nutVanMoi->onClick = [this] {
     if (khiVanMoi) khiVanMoi();
   };
