@@ -162,7 +162,9 @@ BanPhomView::BanPhomView(BanChoiPhom& b, ui::Node& parent, ui::Tweens& tweens)
   };
 
   qua = std::make_unique<table::Qua>(table::LoaiQua::PHOM, ban, engine_);
-  qua->taoNut(*goc, {-340, -100}, tweens_);  // on the felt by the person: the side seats fill the corners
+  // on the felt right of the pile, as the pot is left of it: clear of the
+  // person's melds below and of the side seats' rows
+  qua->taoNut(*goc, {190, 20}, tweens_);
   ban.khiVanMoi = [this] { qua->themVan(); };
 
   ban.nguoiXem.push_back(this);

@@ -32,8 +32,8 @@ KetThucPhomView::KetThucPhomView(platform::Engine& e, ui::Node& parent, std::arr
   goc->depth = 300;
   goc->active = false;
   auto& nen = goc->add<ui::Sprite>("nenKetThuc", "bang_toi");
-  nen.size = {460, 150};
-  nen.position = {0, 20};
+  nen.size = {460, 190};
+  nen.position = {0, 0};  // the title, the new-game button and the row under it
   nen.depth = -8;
   tieuDe = &goc->add<ui::Label>("tieuDe", "", 34);
   tieuDe->position = {0, 62};
@@ -49,7 +49,7 @@ KetThucPhomView::KetThucPhomView(platform::Engine& e, ui::Node& parent, std::arr
   // the promotion area under the new-game button, where the feedback and
   // video buttons would be
   quanCao = &goc->add<ui::Node>("quanCao");
-  quanCao->position = {0, -118};
+  quanCao->position = {0, -160};
   mo = &quanCao->add<ui::Sprite>("mo", "bang_toi");
   mo->size = {300, 172};
   mo->position = {0, -14};
@@ -128,6 +128,7 @@ void KetThucPhomView::hienNutVanMoi() {
   if (nguoiCHoiNhat) {
     quanCao->active = false;
     nutVideo->active = engine_.ads().rewardedVideoAvailable();
+    nutGopY->position.x = nutVideo->active ? -110.0f : 0.0f;  // alone, in the middle
     return;
   }
   if (shell::loadAndCacheImage::coQuangCao()) quanCao->active = mo->active = quancao1->active = quancao2->active = true;
