@@ -1,6 +1,7 @@
 #include "phom/view/ban_phom_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "phom/view/art_phom.h"
 #include "platform/ui/art.h"
@@ -148,8 +149,7 @@ BanPhomView::BanPhomView(BanChoiPhom& b, ui::Node& parent, ui::Tweens& tweens)
   dong.label().bold = true;
   dong.onClick = [this] { closeGuilde(); };
 
-  bao = std::make_unique<table::BangBao>(engine_, *goc, tweens_);
-  bao->goc->position = {0, 115};  // between the top seat's melds and the pile
+  bao = std::make_unique<table::BangBao>(engine_, *goc, tweens_);  // above the end panel's title
   ktVan = std::make_unique<KetThucPhomView>(engine_, *goc, ghe, tweens_);
   ktVan->nutVanMoi->onClick = [this] {
     if (khiVanMoi) khiVanMoi();
@@ -204,7 +204,12 @@ void BanPhomView::xem(const SuKienPhom& e) {
       veGhe(e.ghe);
       veGhe(e.ghe2);
       if (e.loai == SuKienPhom::AN && e.ghe2 == 0) rung();
-      if (e.loai == SuKienPhom::AN) baoAn(e);
+      if (e.loai == SuKienPhom::AN) {
+        baoAn(e);
+        const TinhTien::TienAn t = TinhTien::An(ban.TienCuoc, e.kieu == 3 ? 3 : 0);
+        tienBay(e.ghe2, -t.soTien);
+        tienBay(e.ghe, t.soTien - t.phan);
+      }
       break;
     case SuKienPhom::DANH:
     case SuKienPhom::HA_PHOM:
@@ -339,6 +344,23 @@ void BanPhomView::baoAn(const SuKienPhom& e) {
   else if (e.ghe2 == 0) chu = ui::Label::lookup("Phom_BaoAn3_BiAn", {ban.danhTinh[e.ghe].sTen});
   else chu = ui::Label::lookup("Phom_BaoAn3", {ban.danhTinh[e.ghe].sTen, ban.danhTinh[e.ghe2].sTen});
   bao->hien(chu, "bao", 2.4);
+}
+
+void BanPhomView::tienBay(int g, std::int64_t soTien) {
+  if (g < 0 || g > 3) return;
+  const std::string chu = (soTien < 0 ? "-" : "+") + shell::HamVeString::sTien(std::llabs(soTien), false);
+  auto& l = ghe[g].ketQua->add<ui::Label>("tienAn", chu, g == 0 ? 30 : 26);
+  l.bold = true;
+  l.shadow = true;
+  l.color = soTien < 0 ? ui::rgb(0xff8a80) : art::kGoldLight;
+  l.position = {0, -20};
+  l.depth = 3;
+  ui::Node* n = &l;
+  std::weak_ptr<void> song = n->lifeToken();
+  tweens_.fadeTo(l, 0, 2.0, ui::TweenOptions().easing(ui::Ease::InQuad));
+  tweens_.moveTo(l, {0, 40}, 2.0, ui::TweenOptions().then([n, song] {
+    if (!song.expired() && n->parent()) n->parent()->destroyChild(*n);
+  }));
 }
 
 void BanPhomView::baoMom() {

@@ -66,6 +66,8 @@ class BanPhomView : public NguoiXemPhom, public table::ManHinhBan {
   void baoU(const SuKienPhom& e);
   void baoAn(const SuKienPhom& e);
   void baoMom();
+  // A seat's payment at an eat: its amount rises from the seat and fades in 2 s.
+  void tienBay(int g, std::int64_t soTien);
   void rung();
   platform::Engine& engine_;
   platform::ui::Tweens& tweens_;

@@ -1,7 +1,7 @@
 // The table's views: the sent overlay and the eaten mark, the person's hand
 // row and buttons following the controls, and the end panel's stages (after
 // ù only the ù seat keeps its badge; the pot's announcement; the new-game
-// button) and the banner's announcements.
+// button), the eat's payment at both seats and the banner's announcements.
 #include <gtest/gtest.h>
 
 #include "ban_fixture.h"
@@ -87,6 +87,14 @@ TEST_F(ManHinhPhom, TheEatenCardIsMarkedAndThePotIsAnnouncedTwoSecondsAfterU) {
   datBan(1000);
   choiDen(0.5 + 2.0 + 0.01);
   EXPECT_EQ(dau(*view->ghe[1].dsBaiAn, "11c"), "card-an");  // shown at the eater, marked
+  // the payment rises from both seats: the bet from the person, less the pot's tenth to seat 1
+  const auto tienAn = [this](int g) {
+    const auto* l = view->ghe[g].ketQua->findAs<ui::Label>("tienAn");
+    return l ? l->text : std::string();
+  };
+  EXPECT_EQ(tienAn(0), "-1000");
+  EXPECT_EQ(tienAn(1), "+900");
+  EXPECT_EQ(tienAn(2), "");
   choi();
   ASSERT_TRUE(ban->ketThuc());
   bool trongPhom = false;
@@ -135,6 +143,16 @@ TEST_F(ManHinhPhom, TheHandRowAndTheButtonsFollowTheControls) {
   ASSERT_TRUE(view->btAn->click());
   EXPECT_EQ(dau(hang, "5b"), "card-an");
   EXPECT_EQ(hang.listBai.size(), 10u);
+  // the eat's payment rises from both seats and is gone 2 s later
+  const auto tienAn = [this](int g) {
+    const auto* l = view->ghe[g].ketQua->findAs<ui::Label>("tienAn");
+    return l ? l->text : std::string();
+  };
+  EXPECT_EQ(tienAn(3), "-100");
+  EXPECT_EQ(tienAn(0), "+90");
+  engine->scheduler().runUntil(engine->scheduler().now() + 2.05);
+  EXPECT_EQ(tienAn(3), "");
+  EXPECT_EQ(tienAn(0), "");
   // the guide opens over the table and closes
   EXPECT_FALSE(view->guilde->active);
   ASSERT_TRUE(view->goHd->click());
