@@ -189,6 +189,7 @@ platform::Routine BanChoiPhom::choiVan() {
     phatHet();
     const bool laMayNay = laMay(g);  // a computer seat plays this turn
     double giay = 0;
+    cachLay_ = U_CHIA;
 
     // Draw or eat (the first seat's first turn has ten cards: it only discards).
     if (van.ghe[g].soBai() < 10) {
@@ -200,6 +201,7 @@ platform::Routine BanChoiPhom::choiVan() {
       if (!quyetDinh[g]->quyetDinhNgay(*this, g, n, giay)) co_await quyetDinh[g]->quyetDinh(*this, g, n);
       if (isPause) co_await choTiepTuc();
       const bool daAn = n.loai == NuocPhom::AN && apDungAn(g);
+      cachLay_ = daAn ? U_AN : U_BOC;
       if (!daAn) {
         if (n.loai != NuocPhom::BOC) platform::log::error(std::string("phom: ") + TEN_GHE[g] + "'s eat is refused");
         if (!van.boc(suKien_)) {
@@ -224,7 +226,7 @@ platform::Routine BanChoiPhom::choiVan() {
       if (kiemTraUTron(van.ghe[g].lBaiTrenTay, van.ghe[g].anTrenTay())) {
         haTuDong(g);
         if (van.ghe[g].soBai() == 0) {
-          uRoi(g);
+          uRoi(g, cachLay_);
           co_return;
         }
       }
@@ -257,30 +259,31 @@ platform::Routine BanChoiPhom::choiVan() {
           if (isPause) co_await choTiepTuc();
         }
         haTuDong(g);
-        uRoi(g);
+        uRoi(g, cachLay_);
         co_return;
       }
     }
 
     // The lay-down, from the fourth discard on.
+    double doiHaBai = DOI_HA_BAI;
     if (static_cast<int>(van.ghe[g].lBaiDanh.size()) >= shell::HangSo::SO_CAY_HA) {
       if (laMayNay) {
         haTuDong(g);
-        van.guiTuDong(g, suKien_);
+        const int daGui = van.guiTuDong(g, suKien_);
         phatHet();
         if (van.ghe[g].soBai() == 0) {
-          uRoi(g);
+          uRoi(g, daGui > 0 ? U_GUI : cachLay_);
           co_return;
         }
       } else {
         bool u = false;
-        co_await luotNguoiHa(g, u);
+        co_await luotNguoiHa(g, u, doiHaBai);
         if (u) co_return;
       }
     }
 
     if (van.soNoc() == 0) {
-      co_await platform::wait(DOI_HA_BAI);
+      co_await platform::wait(doiHaBai);
       if (isPause) co_await choTiepTuc();
       ketThucVan();
       co_return;
@@ -308,7 +311,7 @@ void BanChoiPhom::haTuDong(int g) {
   if (g == 0) dieuKhien.xepLai(false);
 }
 
-platform::Routine BanChoiPhom::luotNguoiHa(int g, bool& u) {
+platform::Routine BanChoiPhom::luotNguoiHa(int g, bool& u, double& doi) {
   NuocPhom n;
   double giay = 0;
   const GhePhom& x = van.ghe[g];
@@ -334,9 +337,11 @@ platform::Routine BanChoiPhom::luotNguoiHa(int g, bool& u) {
     dieuKhien.xepLai(false);
     if (x.soBai() == 0) {
       u = true;
-      uRoi(g);
+      uRoi(g, cachLay_);
       co_return;
     }
+    // nobody else has laid down: nothing to send, a longer look at the melds
+    if (van.listHaPhom.size() <= 1) doi = DOI_HA_BAI_SAU_HA;
     guiDuoc = van.isGuiBai && van.listHaPhom.size() > 1;
   }
   // Sending, one card a press, until done (bounded: a hand has ten cards).
@@ -353,7 +358,7 @@ platform::Routine BanChoiPhom::luotNguoiHa(int g, bool& u) {
     dieuKhien.xepLai(false);
     if (x.soBai() == 0) {
       u = true;
-      uRoi(g);
+      uRoi(g, U_GUI);
       co_return;
     }
   }
