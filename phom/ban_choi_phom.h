@@ -42,9 +42,8 @@ using NguoiXemPhom = table::NguoiXem<SuKienPhom>;
 
 // A computer seat: eats when the rules and its willingness allow, discards
 // by TinhDanh; its lay-down and sending are the table's (automatic).
-class MayPhom : public GheQuyetDinhPhom {
+class MayPhom : public table::GheQuyetDinhNgay<BanChoiPhom, NuocPhom> {
  public:
-  platform::Routine quyetDinh(BanChoiPhom& ban, int ghe, NuocPhom& nuoc) override;
   bool quyetDinhNgay(BanChoiPhom& ban, int ghe, NuocPhom& nuoc, double& giay) override;
   static NuocPhom chon(BanChoiPhom& ban, int ghe);
 };
