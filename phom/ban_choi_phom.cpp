@@ -5,6 +5,7 @@
 #include "phom/sap_xep.h"
 #include "platform/log.h"
 #include "shell/hang_so.h"
+#include "table/tien_ban.h"
 
 namespace Phom {
 
@@ -40,9 +41,7 @@ BanChoiPhom::BanChoiPhom(platform::Engine& e)
       bobai(e.nextSeed()),
       random(e.nextSeed()),
       quyetDinh{&nguoi, &may, &may, &may} {
-  soCai.khiDoi = [this](int g, std::int64_t tien) {
-    if (g == 0) heThong.capNhatTienNguoiChoi(tien);
-  };
+  table::ghiTienNguoiChoi(soCai, heThong);
   for (int i = 0; i < 4; ++i) listNguoiChoi[i].ghe = (i + 1) % 4;  // may1, may2, may3, the person
   // who sits in the computer seats, for as long as the table
   for (int id = 1; id < 4; ++id) danhTinh[id] = DanhTinh::capNhatDanhTinh(random);
@@ -54,11 +53,7 @@ BanChoiPhom::~BanChoiPhom() { dungVan(); }
 
 void BanChoiPhom::batDau() {
   TienCuoc = heThong.mucCuoc();
-  const std::int64_t t = heThong.tienNguoiChoi();
-  soCai.datTien(0, t < 0 ? 0 : t);
-  for (int id = 1; id < 4; ++id) {
-    soCai.datTien(id, static_cast<std::int64_t>(random.range(26, 168)) * TienCuoc);
-  }
+  table::ngoiVaoBan(soCai, heThong, random, TienCuoc);
   vanMoi();
 }
 
