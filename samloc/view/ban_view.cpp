@@ -418,8 +418,6 @@ void BanSamView::baoRa(const std::string& text, const std::string& amThanh, doub
   // a long sentence in a smaller type, so the band stays within the table
   bao->chu->fontSize = doRong(text, 42) > 1000 ? 32.0f : 42.0f;
   bao->hien(text, amThanh, giay);
-  // whole units: a band of a fractional width shows a seam where its middle meets its end
-  bao->nen->size.x = std::round(bao->nen->size.x / 2) * 2;
   datViTriThongBao();
 }
 
