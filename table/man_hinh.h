@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/node.h"
+
 namespace table {
 
 class ManHinhBan {
@@ -18,6 +20,22 @@ class ManHinhBan {
   // The end panel's buttons: new game, the rewarded video, feedback, rating
   // (where the panel has one).
   std::function<void()> khiVanMoi, khiXemVideo, khiGopY, khiDanhGia;
+
+ protected:
+  // The end panel's buttons press through the callbacks above (a panel
+  // without one of them passes nullptr).
+  void noiNutKetThuc(platform::ui::Button* vanMoi, platform::ui::Button* video, platform::ui::Button* gopY,
+                     platform::ui::Button* danhGia = nullptr) {
+    const auto noi = [](platform::ui::Button* nut, std::function<void()>& khi) {
+      if (nut) nut->onClick = [&khi] {
+        if (khi) khi();
+      };
+    };
+    noi(vanMoi, khiVanMoi);
+    noi(video, khiXemVideo);
+    noi(gopY, khiGopY);
+    noi(danhGia, khiDanhGia);
+  }
 };
 
 }  // namespace table

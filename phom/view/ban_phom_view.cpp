@@ -151,15 +151,7 @@ BanPhomView::BanPhomView(BanChoiPhom& b, ui::Node& parent, ui::Tweens& tweens)
 
   bao = std::make_unique<table::BangBao>(engine_, *goc, tweens_);  // above the end panel's title
   ktVan = std::make_unique<KetThucPhomView>(engine_, *goc, ghe, tweens_);
-  ktVan->nutVanMoi->onClick = [this] {
-    if (khiVanMoi) khiVanMoi();
-  };
-  ktVan->nutVideo->onClick = [this] {
-    if (khiXemVideo) khiXemVideo();
-  };
-  ktVan->nutGopY->onClick = [this] {
-    if (khiGopY) khiGopY();
-  };
+  noiNutKetThuc(ktVan->nutVanMoi, ktVan->nutVideo, ktVan->nutGopY);
 
   qua = std::make_unique<table::Qua>(table::LoaiQua::PHOM, ban, engine_);
   // on the felt right of the pile, as the pot is left of it: clear of the

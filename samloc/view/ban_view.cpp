@@ -140,18 +140,7 @@ BanSamView::BanSamView(BanChoiSam& b, ui::Node& parent, ui::Tweens& tweens)
 
   bao = std::make_unique<table::BangBao>(engine_, *goc, tweens_);
   ktVan = std::make_unique<KetThucVanSam>(engine_, *goc, ghe, tweens_);
-  ktVan->nutVanMoi->onClick = [this] {
-    if (khiVanMoi) khiVanMoi();
-  };
-  ktVan->xemVideo->onClick = [this] {
-    if (khiXemVideo) khiXemVideo();
-  };
-  ktVan->nutGopY->onClick = [this] {
-    if (khiGopY) khiGopY();
-  };
-  ktVan->nutRate->onClick = [this] {
-    if (khiDanhGia) khiDanhGia();
-  };
+  noiNutKetThuc(ktVan->nutVanMoi, ktVan->xemVideo, ktVan->nutGopY, ktVan->nutRate);
   ktVan->khiDonBan = [this] {
     dsVuaDanh->xoaHetBai();
     dsDanh->xoaHetBai();

@@ -126,15 +126,7 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
 
   bao = std::make_unique<table::BangBao>(engine_, *goc, tweens_);
   ktVan = std::make_unique<KetThucVanTlmn>(engine_, *goc, ghe, tweens_);
-  ktVan->nutVanMoi->onClick = [this] {
-    if (khiVanMoi) khiVanMoi();
-  };
-  ktVan->nutVideo->onClick = [this] {
-    if (khiXemVideo) khiXemVideo();
-  };
-  ktVan->nutGopY->onClick = [this] {
-    if (khiGopY) khiGopY();
-  };
+  noiNutKetThuc(ktVan->nutVanMoi, ktVan->nutVideo, ktVan->nutGopY);
   ktVan->khiDonBan = [this] {
     dsVuaDanh->xoaHetBai();
     dsDanh->xoaHetBai();
