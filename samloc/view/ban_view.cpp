@@ -147,7 +147,7 @@ BanSamView::BanSamView(BanChoiSam& b, ui::Node& parent, ui::Tweens& tweens)
   };
 
   qua = std::make_unique<table::Qua>(table::LoaiQua::SAM_LOC, ban, engine_);
-  qua->taoNut(*goc, {-560, 202}, tweens_);
+  qua->taoNut(*goc, {-560, 214}, tweens_);  // clear of the left seat's passed tag
   ban.khiVanMoi = [this] { qua->themVan(); };
 
   ban.nguoiXem.push_back(this);

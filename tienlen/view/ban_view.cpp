@@ -133,7 +133,7 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
   };
 
   qua = std::make_unique<table::Qua>(table::LoaiQua::TIEN_LEN, ban, engine_);
-  qua->taoNut(*goc, {-560, 202}, tweens_);
+  qua->taoNut(*goc, {-560, 214}, tweens_);  // clear of the left seat's passed tag
   ban.khiVanMoi = [this] { qua->themVan(); };
 
   ban.nguoiXem.push_back(this);
