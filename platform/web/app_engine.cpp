@@ -1,0 +1,29 @@
+// The program's engine in a browser: the SQLite profile on IndexedDB,
+// addresses opened by the page, and no downloads (OfflineWeb: the build has
+// no worker thread, and the page fetches nothing but its own files), so the
+// remote settings have no source and keep their defaults.
+#include <chrono>
+#include <random>
+
+#include "platform/engine.h"
+#include "platform/web/page.h"
+#include "platform/web/synced_store.h"
+
+namespace platform {
+
+std::unique_ptr<Engine> makeAppEngine(std::string storePath) {
+  EngineParts parts;
+  parts.store = std::make_unique<web::SyncedStore>(
+      std::make_unique<SqliteStore>(storePath.empty() ? web::profilePath() : std::move(storePath)));
+  parts.urls = std::make_unique<UrlOpener>(web::browserLauncher());
+  parts.web = std::make_unique<OfflineWeb>();
+  // the browser's language arrives as LANG (emscripten sets it from navigator.language)
+  parts.system = SystemInfo::fromEnvironment();
+  parts.system.platform = "Web";
+  std::random_device rd;
+  parts.seed = (static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^
+               static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return std::make_unique<Engine>(std::move(parts));
+}
+
+}  // namespace platform

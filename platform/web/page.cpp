@@ -1,0 +1,42 @@
+#include "platform/web/page.h"
+
+#include <emscripten.h>
+
+namespace platform::web {
+
+namespace {
+
+EM_JS(int, vn_open_url, (const char* url), {
+  const w = window.open(UTF8ToString(url), '_blank', 'noopener');
+  return w === null ? 0 : 1;
+});
+
+EM_JS(void, vn_set_turn_hint, (const char* text), {
+  const e = document.getElementById('turn');
+  if (e) e.textContent = UTF8ToString(text);
+});
+
+EM_JS(void, vn_first_frame, (), {
+  Module.vnFirstFrameMs = performance.now();
+  const e = document.getElementById('loading');
+  if (e) e.remove();
+});
+
+}  // namespace
+
+UrlOpener::Launcher browserLauncher() {
+  // argv is {"xdg-open", address}: the page opens the address itself
+  return [](const std::vector<std::string>& argv) {
+    return argv.size() == 2 && vn_open_url(argv[1].c_str()) != 0;
+  };
+}
+
+void setTurnPhoneHint(const std::string& text) {
+  vn_set_turn_hint(text.c_str());
+}
+
+void firstFrameDrawn() {
+  vn_first_frame();
+}
+
+}  // namespace platform::web

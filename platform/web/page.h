@@ -1,0 +1,20 @@
+#pragma once
+// What the program asks of the web page around it (index.html, pre.js).
+#include <string>
+
+#include "platform/services/url_opener.h"
+
+namespace platform::web {
+
+// Opens addresses in a new browser tab (window.open); the address is one
+// argument, never evaluated as script.
+UrlOpener::Launcher browserLauncher();
+
+// The text of the hint the page shows while the phone is held upright.
+void setTurnPhoneHint(const std::string& text);
+
+// Notes the time (ms since the page began loading) of the first drawn frame
+// in Module.vnFirstFrameMs, and hides the page's loading line.
+void firstFrameDrawn();
+
+}  // namespace platform::web

@@ -1,0 +1,146 @@
+// The browser test: headless Chromium on a phone-sized landscape page with a
+// touch screen loads the WebAssembly build, sees the lobby drawn, taps the
+// Tiến lên tile, a bet and Play, lets the automatic player take the person's
+// seat for one whole game, reloads and finds the purse kept.
+// Usage: node scripts/web_test.mjs URL SHOT_DIR   (NODE_PATH holds playwright-core)
+import { createRequire } from 'node:module';
+import { execFileSync } from 'node:child_process';
+
+const require = createRequire(import.meta.url);
+const { chromium } = require('playwright-core');
+const [url, shots] = process.argv.slice(2);
+const PURSE = 'key_tien_nguoi_choi_moi';
+
+function fail(why) {
+  throw new Error(why);
+}
+function step(what) {
+  console.log('web test: ' + what);
+}
+
+const chromiumPath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+const browser = await chromium.launch({
+  executablePath: chromiumPath,
+  args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+         '--no-first-run', '--disable-quic'],
+});
+let code = 0;
+try {
+  // a phone held sideways
+  const context = await browser.newContext({
+    viewport: { width: 915, height: 412 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+
+  const call = (fn, ...args) => page.evaluate(([fn, args]) => {
+    const types = args.map((a) => (typeof a === 'number' ? 'number' : 'string'));
+    const ret = fn === 'vn_test_speed' ? null : fn.endsWith('_scene') || fn.endsWith('_node') || fn.endsWith('_store') ? 'string' : 'number';
+    return Module.ccall(fn, ret, types, args);
+  }, [fn, args]);
+
+  async function load(what) {
+    const t0 = Date.now();
+    await page.waitForFunction(() => window.Module && Module.vnFirstFrameMs > 0, null, { timeout: 30000 });
+    const ms = await page.evaluate(() => Module.vnFirstFrameMs);
+    step(`${what}: first lobby frame ${Math.round(ms)} ms after the page began loading (waited ${Date.now() - t0} ms)`);
+    if ((await call('vn_test_scene')) !== 'SanhCho') fail('the first scene is not the lobby');
+    return ms;
+  }
+
+  // Taps the named button where the game draws it; waits until it is shown.
+  async function tap(name) {
+    let at = '';
+    for (let i = 0; i < 200 && !at; ++i) {
+      at = await call('vn_test_node', name);
+      if (!at) await page.waitForTimeout(50);
+    }
+    if (!at) fail(`the button ${name} is not shown (scene ${await call('vn_test_scene')})`);
+    const [fx, fy] = at.split(' ').map(Number);
+    const box = await page.locator('#canvas').boundingBox();
+    await page.touchscreen.tap(box.x + fx * box.width, box.y + fy * box.height);
+    step(`tapped ${name}`);
+    await page.waitForTimeout(300);  // the button's press animation
+  }
+
+  async function waitFor(what, fn, timeoutMs) {
+    const end = Date.now() + timeoutMs;
+    while (Date.now() < end) {
+      if (await fn()) return;
+      await page.waitForTimeout(100);
+    }
+    fail('timed out waiting for ' + what);
+  }
+
+  await page.goto(url);
+  const startMs = await load('first load');
+
+  // the lobby is drawn: the screenshot has many colours, not one blank fill
+  const png = await page.screenshot({ path: `${shots}/lobby.png` });
+  const colours = await page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width; c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const seen = new Set();
+    for (let i = 0; i < d.length; i += 4 * 7) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+    return seen.size;
+  }, png.toString('base64'));
+  step(`lobby screenshot: ${colours} colours`);
+  if (colours < 50) fail(`the lobby looks blank (${colours} colours)`);
+
+  // a phone's browser holds sound back until the first touch (SDL resumes it
+  // then); headless Chromium lets it run at once, so only "running after" is checked
+  const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  const audioBefore = await audio();
+  const purseBefore = await call('vn_test_store', PURSE);
+  await tap('btTienLen');
+  await waitFor('the sound to start', async () => (await audio()) === 'running', 5000);
+  step(`sound: ${audioBefore} before the first tap, running after it`);
+  await tap('C100');
+  await tap('btChoi');
+  await waitFor('the Tiến lên table', async () => (await call('vn_test_scene')) === 'TienLenMienNam', 10000);
+  await waitFor('the automatic player', async () => (await call('vn_test_autoplay')) === 1, 10000);
+  await call('vn_test_speed', 20);
+  const t0 = Date.now();
+  await waitFor('the end of the game', async () => (await call('vn_test_game_over')) === 1, 180000);
+  await call('vn_test_speed', 1);
+  await page.screenshot({ path: `${shots}/game-end.png` });
+  const purse = await call('vn_test_store', PURSE);
+  step(`one game played in ${((Date.now() - t0) / 1000).toFixed(1)} s; purse ${purseBefore || '(none)'} -> ${purse}`);
+  if (!/^-?\d+$/.test(purse)) fail('no purse stored after the game');
+  if (purse === purseBefore) fail('the purse did not change in a whole game');
+  await waitFor('the profile saved to IndexedDB', () => page.evaluate(() => Module.vnProfileSynced()), 10000);
+
+  await page.reload();
+  await load('after a reload');
+  const kept = await call('vn_test_store', PURSE);
+  step(`after the reload the purse is ${kept}`);
+  if (kept !== purse) fail(`the purse was not kept: ${kept} after the reload, ${purse} before`);
+
+  // held upright, the page asks for the phone to be turned
+  await page.setViewportSize({ width: 412, height: 915 });
+  await page.waitForTimeout(300);
+  const hint = await page.evaluate(() => {
+    const e = document.getElementById('turn');
+    return getComputedStyle(e).display !== 'none' ? e.textContent : '';
+  });
+  await page.screenshot({ path: `${shots}/portrait.png` });
+  step(`portrait hint: "${hint}"`);
+  if (!hint) fail('no hint to turn the phone in portrait');
+
+  if (errors.length) fail('errors on the page:\n  ' + errors.join('\n  '));
+  step(`passed (start to the first lobby frame: ${Math.round(startMs)} ms)`);
+} catch (e) {
+  console.error('web test: FAILED: ' + (e && e.message ? e.message : e));
+  code = 1;
+} finally {
+  await browser.close();
+}
+process.exit(code);
