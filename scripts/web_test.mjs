@@ -5,11 +5,13 @@
 // Usage: node scripts/web_test.mjs URL SHOT_DIR   (NODE_PATH holds playwright-core)
 import { createRequire } from 'node:module';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 
 const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
 const [url, shots] = process.argv.slice(2);
 const PURSE = 'key_tien_nguoi_choi_moi';
+const lang = (code) => JSON.parse(readFileSync(new URL(`../assets/lang/${code}.json`, import.meta.url), 'utf8'));
 
 function fail(why) {
   throw new Error(why);
@@ -26,14 +28,17 @@ const browser = await chromium.launch({
 });
 let code = 0;
 try {
-  // a phone held sideways
+  // a phone held sideways, two pixels to a point
   const context = await browser.newContext({
-    viewport: { width: 915, height: 412 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
+    viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
   });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+    else if (/renderer |atlas: /.test(m.text())) step('page: ' + m.text().trim());
+  });
 
   const call = (fn, ...args) => page.evaluate(([fn, args]) => {
     const types = args.map((a) => (typeof a === 'number' ? 'number' : 'string'));
@@ -124,18 +129,33 @@ try {
   step(`after the reload the purse is ${kept}`);
   if (kept !== purse) fail(`the purse was not kept: ${kept} after the reload, ${purse} before`);
 
-  // held upright, the page asks for the phone to be turned
-  await page.setViewportSize({ width: 412, height: 915 });
-  await page.waitForTimeout(300);
-  const hint = await page.evaluate(() => {
+  // held upright, the page asks for the phone to be turned, in the browser's language
+  const shownHint = (p) => p.evaluate(() => {
     const e = document.getElementById('turn');
     return getComputedStyle(e).display !== 'none' ? e.textContent : '';
   });
+  if (await shownHint(page)) fail('the portrait hint is shown in landscape');
+  await page.setViewportSize({ width: 412, height: 915 });
+  await page.waitForTimeout(300);
+  const hint = await shownHint(page);
   await page.screenshot({ path: `${shots}/portrait.png` });
   step(`portrait hint: "${hint}"`);
-  if (!hint) fail('no hint to turn the phone in portrait');
-
+  if (hint !== lang('en').Web_XoayNgang) fail('no English hint to turn the phone in portrait');
   if (errors.length) fail('errors on the page:\n  ' + errors.join('\n  '));
+
+  const vi = await browser.newContext({
+    viewport: { width: 412, height: 915 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true, locale: 'vi-VN',
+  });
+  const viPage = await vi.newPage();
+  await viPage.goto(url);
+  await viPage.waitForFunction(() => window.Module && Module.vnFirstFrameMs > 0, null, { timeout: 30000 });
+  const viHint = await shownHint(viPage);
+  step(`portrait hint in Vietnamese: "${viHint}"`);
+  if (viHint !== lang('vi').Web_XoayNgang) fail('no Vietnamese hint to turn the phone in portrait');
+  await viPage.setViewportSize({ width: 915, height: 412 });
+  await viPage.waitForTimeout(500);
+  if (await shownHint(viPage)) fail('the portrait hint stays in landscape');
+  await viPage.screenshot({ path: `${shots}/lobby-vi.png` });
   step(`passed (start to the first lobby frame: ${Math.round(startMs)} ms)`);
 } catch (e) {
   console.error('web test: FAILED: ' + (e && e.message ? e.message : e));
