@@ -43,7 +43,9 @@ bool frame(Play& p) {
 void browserFrame(void* arg) {
   Play& p = *static_cast<Play*>(arg);
   if (!frame(p)) {
+    // a page cannot close itself: it says the game has ended
     emscripten_cancel_main_loop();
+    platform::web::showEnded(p.f.engine->text().get("Web_DaThoat"));
     return;
   }
   if (p.frames == 1) platform::web::firstFrameDrawn();

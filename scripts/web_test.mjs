@@ -40,11 +40,12 @@ try {
     else if (/renderer |atlas: /.test(m.text())) step('page: ' + m.text().trim());
   });
 
-  const call = (fn, ...args) => page.evaluate(([fn, args]) => {
+  const callOn = (pg, fn, ...args) => pg.evaluate(([fn, args]) => {
     const types = args.map((a) => (typeof a === 'number' ? 'number' : 'string'));
     const ret = fn === 'vn_test_speed' ? null : fn.endsWith('_scene') || fn.endsWith('_node') || fn.endsWith('_store') ? 'string' : 'number';
     return Module.ccall(fn, ret, types, args);
   }, [fn, args]);
+  const call = (fn, ...args) => callOn(page, fn, ...args);
 
   async function load(what) {
     const t0 = Date.now();
@@ -56,18 +57,18 @@ try {
   }
 
   // Taps the named button where the game draws it; waits until it is shown.
-  async function tap(name) {
+  async function tap(name, pg = page) {
     let at = '';
     for (let i = 0; i < 200 && !at; ++i) {
-      at = await call('vn_test_node', name);
-      if (!at) await page.waitForTimeout(50);
+      at = await callOn(pg, 'vn_test_node', name);
+      if (!at) await pg.waitForTimeout(50);
     }
-    if (!at) fail(`the button ${name} is not shown (scene ${await call('vn_test_scene')})`);
+    if (!at) fail(`the button ${name} is not shown (scene ${await callOn(pg, 'vn_test_scene')})`);
     const [fx, fy] = at.split(' ').map(Number);
-    const box = await page.locator('#canvas').boundingBox();
-    await page.touchscreen.tap(box.x + fx * box.width, box.y + fy * box.height);
+    const box = await pg.locator('#canvas').boundingBox();
+    await pg.touchscreen.tap(box.x + fx * box.width, box.y + fy * box.height);
     step(`tapped ${name}`);
-    await page.waitForTimeout(300);  // the button's press animation
+    await pg.waitForTimeout(300);  // the button's press animation
   }
 
   async function waitFor(what, fn, timeoutMs) {
@@ -156,6 +157,16 @@ try {
   await viPage.waitForTimeout(500);
   if (await shownHint(viPage)) fail('the portrait hint stays in landscape');
   await viPage.screenshot({ path: `${shots}/lobby-vi.png` });
+
+  // Exit, pressed twice: the page says the game has ended
+  await tap('btThoat', viPage);
+  await tap('btThoat', viPage);
+  const ended = await viPage.evaluate(() => {
+    const e = document.getElementById('ended');
+    return getComputedStyle(e).display !== 'none' ? e.textContent : '';
+  });
+  step(`after Exit: "${ended}"`);
+  if (ended !== lang('vi').Web_DaThoat) fail('the page does not say the game has ended');
   step(`passed (start to the first lobby frame: ${Math.round(startMs)} ms)`);
 } catch (e) {
   console.error('web test: FAILED: ' + (e && e.message ? e.message : e));

@@ -16,6 +16,14 @@ EM_JS(void, vn_set_turn_hint, (const char* text), {
   if (e) e.textContent = UTF8ToString(text);
 });
 
+EM_JS(void, vn_show_ended, (const char* text), {
+  const e = document.getElementById('ended');
+  if (e) {
+    e.textContent = UTF8ToString(text);
+    e.style.display = 'flex';
+  }
+});
+
 EM_JS(void, vn_first_frame, (), {
   Module.vnFirstFrameMs = performance.now();
   const e = document.getElementById('loading');
@@ -33,6 +41,10 @@ UrlOpener::Launcher browserLauncher() {
 
 void setTurnPhoneHint(const std::string& text) {
   vn_set_turn_hint(text.c_str());
+}
+
+void showEnded(const std::string& text) {
+  vn_show_ended(text.c_str());
 }
 
 void firstFrameDrawn() {

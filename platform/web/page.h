@@ -13,6 +13,10 @@ UrlOpener::Launcher browserLauncher();
 // The text of the hint the page shows while the phone is held upright.
 void setTurnPhoneHint(const std::string& text);
 
+// The program has ended (the player left the game): the page says so with
+// this text over the last frame.
+void showEnded(const std::string& text);
+
 // Notes the time (ms since the page began loading) of the first drawn frame
 // in Module.vnFirstFrameMs, and hides the page's loading line.
 void firstFrameDrawn();
