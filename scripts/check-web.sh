@@ -11,15 +11,16 @@ t0=$SECONDS
 scripts/web.sh "$out"
 echo "web: built in $((SECONDS - t0)) s"
 
-for p in chromium npm; do
-  if ! command -v "$p" >/dev/null; then
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends chromium npm
-    break
-  fi
-done
+# the browser and npm (a node that brings its own npm needs no Debian npm)
+missing=()
+for p in chromium npm; do command -v "$p" >/dev/null || missing+=("$p"); done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "web: installing ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 if [ ! -d "$out/npm/node_modules/playwright-core" ]; then
   mkdir -p "$out/npm"
   (cd "$out/npm" && npm install --no-audit --no-fund --silent --no-save playwright-core@1)

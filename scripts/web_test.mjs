@@ -42,7 +42,7 @@ try {
 
   const callOn = (pg, fn, ...args) => pg.evaluate(([fn, args]) => {
     const types = args.map((a) => (typeof a === 'number' ? 'number' : 'string'));
-    const ret = fn === 'vn_test_speed' ? null : fn.endsWith('_scene') || fn.endsWith('_node') || fn.endsWith('_store') ? 'string' : 'number';
+    const ret = fn === 'vn_test_speed' ? null : /_(scene|node|store|toast)$/.test(fn) ? 'string' : 'number';
     return Module.ccall(fn, ret, types, args);
   }, [fn, args]);
   const call = (fn, ...args) => callOn(page, fn, ...args);
@@ -157,6 +157,16 @@ try {
   await viPage.waitForTimeout(500);
   if (await shownHint(viPage)) fail('the portrait hint stays in landscape');
   await viPage.screenshot({ path: `${shots}/lobby-vi.png` });
+
+  // a browser that keeps no site data: the game runs, and the lobby says progress is not saved
+  const bare = await browser.newContext({ viewport: { width: 915, height: 412 }, isMobile: true, hasTouch: true });
+  await bare.addInitScript(() => { delete window.indexedDB; });
+  const barePage = await bare.newPage();
+  await barePage.goto(url);
+  await barePage.waitForFunction(() => window.Module && Module.vnFirstFrameMs > 0, null, { timeout: 30000 });
+  const toast = await callOn(barePage, 'vn_test_toast');
+  step(`without browser storage the lobby says: "${toast}"`);
+  if (toast !== lang('en').ThongBao_KhongLuuDuoc) fail('no word that the progress cannot be saved');
 
   // Exit, pressed twice: the page says the game has ended
   await tap('btThoat', viPage);

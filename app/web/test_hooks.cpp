@@ -1,6 +1,6 @@
 // The browser build's test hooks, called from the page's script by the
 // browser test (scripts/web_test.mjs): where a button is on the canvas, which
-// scene is shown, a value of the store, and the person's seat played by the
+// scene is shown, a value of the store, the toast, and the person's seat played by the
 // automatic player at a faster pace. They only read the game or do what a
 // player's taps would; nothing in the game knows of them.
 #include <emscripten.h>
@@ -12,6 +12,7 @@
 #include "platform/ui/node.h"
 #include "rooms/canh.h"
 #include "rooms/phong_choi.h"
+#include "shell/sanh/thong_bao.h"
 
 namespace {
 
@@ -73,6 +74,13 @@ EMSCRIPTEN_KEEPALIVE int vn_test_game_over() {
 EMSCRIPTEN_KEEPALIVE const char* vn_test_store(const char* key) {
   app::Play* p = app::Play::current;
   answer = p && p->f.engine ? p->f.engine->store().getString(key) : "";
+  return answer.c_str();
+}
+
+// The toast's text while it shows, else "".
+EMSCRIPTEN_KEEPALIVE const char* vn_test_toast() {
+  shell::ThongBao* t = shell::ThongBao::thongBao;
+  answer = t && t->dangHien() ? t->text() : "";
   return answer.c_str();
 }
 

@@ -9,6 +9,10 @@ EM_JS(void, vn_sync_profile, (), {
   if (Module.vnSyncProfile) Module.vnSyncProfile();
 });
 
+EM_JS(int, vn_profile_failed, (), {
+  return Module.vnProfileFailed ? 1 : 0;
+});
+
 void syncProfile() {
   vn_sync_profile();
 }
@@ -46,7 +50,7 @@ bool SyncedStore::deleteAll() {
   return synced(inner_->deleteAll());
 }
 bool SyncedStore::savingFailed() const {
-  return inner_->savingFailed();
+  return inner_->savingFailed() || vn_profile_failed() != 0;
 }
 
 }  // namespace platform::web

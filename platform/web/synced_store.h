@@ -3,7 +3,9 @@
 // folder the page mounts on IndexedDB (pre.js) and fills from it before the
 // program starts. Every write that SQLite committed is followed by a sync of
 // that folder to IndexedDB, so closing the tab loses no committed write;
-// syncs asked for while one runs are folded into one more after it.
+// syncs asked for while one runs are folded into one more after it. When the
+// browser's storage cannot be read or written, savingFailed() says so (the
+// values are still kept for the visit).
 #include <memory>
 #include <string>
 

@@ -9,7 +9,7 @@ function(vn_web_page target)
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 -lidbfs.js
     # SDL's audio needs these two, which this emscripten leaves out unless asked
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/funcs.txt"
-    "-sEXPORTED_FUNCTIONS=_main,_vn_test_scene,_vn_test_node,_vn_test_autoplay,_vn_test_speed,_vn_test_game_over,_vn_test_store"
+    "-sEXPORTED_FUNCTIONS=_main,_vn_test_scene,_vn_test_node,_vn_test_autoplay,_vn_test_speed,_vn_test_game_over,_vn_test_store,_vn_test_toast"
     "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString"
     --pre-js ${web}/pre.js
     "--preload-file=${PROJECT_SOURCE_DIR}/assets@/assets")
