@@ -112,6 +112,13 @@ try {
   await tap('C100');
   await tap('btChoi');
   await waitFor('the Tiến lên table', async () => (await call('vn_test_scene')) === 'TienLenMienNam', 10000);
+  const fps = await page.evaluate(() => new Promise((done) => {
+    let n = 0;
+    const t0 = performance.now();
+    const tick = () => (performance.now() - t0 < 1000 ? (++n, requestAnimationFrame(tick)) : done(n));
+    requestAnimationFrame(tick);
+  }));
+  step(`the table draws ${fps} frames a second`);
   await waitFor('the automatic player', async () => (await call('vn_test_autoplay')) === 1, 10000);
   await call('vn_test_speed', 20);
   const t0 = Date.now();
