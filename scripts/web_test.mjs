@@ -36,7 +36,8 @@ try {
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('console', (m) => {
-    if (m.type() === 'error') errors.push(m.text());
+    // the program's own error lines start with "E "
+    if (m.type() === 'error' || /^E /.test(m.text())) errors.push(m.text());
     else if (/renderer |atlas: /.test(m.text())) step('page: ' + m.text().trim());
   });
 
@@ -119,6 +120,15 @@ try {
     requestAnimationFrame(tick);
   }));
   step(`the table draws ${fps} frames a second`);
+  // the rating button opens the store page in a new tab
+  const storePage = JSON.parse(readFileSync(new URL('../assets/settings.json', import.meta.url), 'utf8')).store_page;
+  await context.route(storePage, (r) => r.fulfill({ contentType: 'text/html', body: 'store page' }));
+  const [tab] = await Promise.all([context.waitForEvent('page', { timeout: 10000 }), tap('btDanhGia')]);
+  await tab.waitForLoadState();
+  step(`the rating button opened ${tab.url()}`);
+  if (tab.url() !== storePage) fail(`the store page ${storePage} was not opened`);
+  await tab.close();
+  await page.bringToFront();
   await waitFor('the automatic player', async () => (await call('vn_test_autoplay')) === 1, 10000);
   await call('vn_test_speed', 20);
   const t0 = Date.now();

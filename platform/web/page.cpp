@@ -7,8 +7,10 @@ namespace platform::web {
 namespace {
 
 EM_JS(int, vn_open_url, (const char* url), {
-  const w = window.open(UTF8ToString(url), '_blank', 'noopener');
-  return w === null ? 0 : 1;
+  const w = window.open(UTF8ToString(url), '_blank');
+  if (!w) return 0;  // a blocked pop-up
+  w.opener = null;   // the new tab gets no handle on the game's page
+  return 1;
 });
 
 EM_JS(void, vn_set_turn_hint, (const char* text), {
