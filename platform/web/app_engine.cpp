@@ -6,15 +6,17 @@
 #include <random>
 
 #include "platform/engine.h"
+#include "platform/synced_store.h"
 #include "platform/web/page.h"
-#include "platform/web/synced_store.h"
 
 namespace platform {
 
 std::unique_ptr<Engine> makeAppEngine(std::string storePath) {
   EngineParts parts;
-  parts.store = std::make_unique<web::SyncedStore>(
-      std::make_unique<SqliteStore>(storePath.empty() ? web::profilePath() : std::move(storePath)));
+  // the SQLite file in the folder kept in IndexedDB, copied there after every commit
+  parts.store = std::make_unique<SyncedStore>(
+      std::make_unique<SqliteStore>(storePath.empty() ? web::profilePath() : std::move(storePath)),
+      web::syncProfile, web::profileStorageFailed);
   parts.urls = std::make_unique<UrlOpener>(web::browserLauncher());
   parts.web = std::make_unique<OfflineWeb>();
   // the browser's language arrives as LANG (emscripten sets it from navigator.language)

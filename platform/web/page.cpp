@@ -6,6 +6,15 @@ namespace platform::web {
 
 namespace {
 
+// Module.vnSyncProfile and Module.vnProfileFailed come from pre.js.
+EM_JS(void, vn_sync_profile, (), {
+  if (Module.vnSyncProfile) Module.vnSyncProfile();
+});
+
+EM_JS(int, vn_profile_failed, (), {
+  return Module.vnProfileFailed ? 1 : 0;
+});
+
 EM_JS(int, vn_open_url, (const char* url), {
   const w = window.open(UTF8ToString(url), '_blank');
   if (!w) return 0;  // a blocked pop-up
@@ -33,6 +42,18 @@ EM_JS(void, vn_first_frame, (), {
 });
 
 }  // namespace
+
+std::string profilePath() {
+  return "/profile/profile.db";
+}
+
+void syncProfile() {
+  vn_sync_profile();
+}
+
+bool profileStorageFailed() {
+  return vn_profile_failed() != 0;
+}
 
 UrlOpener::Launcher browserLauncher() {
   // argv is {"xdg-open", address}: the page opens the address itself

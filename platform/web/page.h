@@ -6,6 +6,14 @@
 
 namespace platform::web {
 
+// The profile's file, in the folder the page keeps in IndexedDB (pre.js).
+std::string profilePath();
+// Asks the page to copy that folder to IndexedDB (after each committed write).
+void syncProfile();
+// The browser's storage could not be read or written: the profile is kept
+// for the visit only.
+bool profileStorageFailed();
+
 // Opens addresses in a new browser tab (window.open); the address is one
 // argument, never evaluated as script.
 UrlOpener::Launcher browserLauncher();

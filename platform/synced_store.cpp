@@ -1,30 +1,13 @@
-#include "platform/web/synced_store.h"
+#include "platform/synced_store.h"
 
-#include <emscripten.h>
+namespace platform {
 
-namespace platform::web {
-
-// Module.vnSyncProfile is defined by pre.js.
-EM_JS(void, vn_sync_profile, (), {
-  if (Module.vnSyncProfile) Module.vnSyncProfile();
-});
-
-EM_JS(int, vn_profile_failed, (), {
-  return Module.vnProfileFailed ? 1 : 0;
-});
-
-void syncProfile() {
-  vn_sync_profile();
-}
-
-std::string profilePath() {
-  return "/profile/profile.db";
-}
-
-SyncedStore::SyncedStore(std::unique_ptr<Store> inner) : inner_(std::move(inner)) {}
+SyncedStore::SyncedStore(std::unique_ptr<Store> inner, std::function<void()> afterCommit,
+                         std::function<bool()> storageFailed)
+    : inner_(std::move(inner)), afterCommit_(std::move(afterCommit)), storageFailed_(std::move(storageFailed)) {}
 
 bool SyncedStore::synced(bool committed) {
-  if (committed) syncProfile();
+  if (committed && afterCommit_) afterCommit_();
   return committed;
 }
 
@@ -50,7 +33,7 @@ bool SyncedStore::deleteAll() {
   return synced(inner_->deleteAll());
 }
 bool SyncedStore::savingFailed() const {
-  return inner_->savingFailed() || vn_profile_failed() != 0;
+  return inner_->savingFailed() || (storageFailed_ && storageFailed_());
 }
 
-}  // namespace platform::web
+}  // namespace platform
