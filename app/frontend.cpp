@@ -1,11 +1,14 @@
 #include "app/frontend.h"
 
+#include "platform/sdl/image_decoder.h"
+
 #include "app/scenes.h"
 #include "platform/ui/art.h"
 
 namespace app {
 
 void Frontend::setUp() {
+  engine->setImageDecoder(std::make_unique<platform::sdl::SdlImageDecoder>());  // the tiles' pictures
   fonts = std::make_unique<platform::sdl::Fonts>();
   fonts->installCanvasText();
   platform::ui::art::registerBuiltIns();

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "app/verbs.h"
+#include "samloc/mo_phong_sam.h"
 #include "table/mo_phong.h"
+#include "phom/mo_phong_phom.h"
 #include "tienlen/mo_phong_tlmn.h"
 
 namespace app {
@@ -16,6 +18,8 @@ namespace {
 // The games that have a table, by the name the command line takes.
 std::unique_ptr<table::MoPhong> moPhong(const std::string& game, std::int32_t bet) {
   if (game == "tienlen") return std::make_unique<tlmn::MoPhongTlmn>(bet);
+  if (game == "samloc") return std::make_unique<SamLoc::MoPhongSam>(bet);
+  if (game == "phom") return std::make_unique<Phom::MoPhongPhom>(bet);
   return nullptr;
 }
 }  // namespace

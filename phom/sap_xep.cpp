@@ -10,9 +10,17 @@ int khoa(const BC& c) { return c.so * 10 + c.chat; }
 }  // namespace
 
 void SapXep::SapXepTuNhoDenTo(DanhSach& list) {
-  for (std::size_t i = 0; i + 1 < list.size(); ++i)
-    for (std::size_t j = i + 1; j < list.size(); ++j)
-      if (khoa(list[j]) < khoa(list[i])) std::swap(list[i], list[j]);
+  // The exchange sort ends in key order, and two different cards never share
+  // a key: an insertion sort gives the same list, without the quadratic
+  // number of comparisons on a list already in order.
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    if (khoa(list[i - 1]) <= khoa(list[i])) continue;
+    BC c = list[i];
+    const int k = khoa(c);
+    std::size_t j = i;
+    for (; j > 0 && khoa(list[j - 1]) > k; --j) list[j] = list[j - 1];
+    list[j] = c;
+  }
 }
 
 BaiPhom SapXep::SapXepPhomCa(DanhSach& hand, const DanhSach& eaten, bool isLoaiCaQue, bool isMay,

@@ -13,7 +13,8 @@ std::unique_ptr<Engine> makeAppEngine(std::string storePath) {
   parts.store =
       std::make_unique<SqliteStore>(storePath.empty() ? defaultProfilePath() : std::move(storePath));
   parts.urls = std::make_unique<UrlOpener>();
-  parts.web = std::make_unique<CurlWeb>();
+  // every download: 5 s to connect, 15 s in all, 1 MiB at most (a request may ask for less)
+  parts.web = std::make_unique<CurlWeb>(WebLimits{1024 * 1024, 15000, 5000});
   parts.system = SystemInfo::fromEnvironment();
   std::random_device rd;
   parts.seed = (static_cast<std::uint64_t>(rd()) << 32) ^ rd() ^

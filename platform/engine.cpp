@@ -16,14 +16,17 @@ Engine::Engine(EngineParts parts)
       vibration_(orDefault<Vibration, NoVibration>(std::move(parts.vibration))),
       urls_(parts.urls ? std::move(parts.urls) : std::make_unique<UrlOpener>(UrlOpener::recordingLauncher())),
       web_(orDefault<WebDownloader, OfflineWeb>(std::move(parts.web))),
+      images_(orDefault<ImageDecoder, NoImageDecoder>(std::move(parts.images))),
       ads_(orDefault<Ads, OfflineAds>(std::move(parts.ads))),
       social_(orDefault<SocialNetwork, OfflineSocialNetwork>(std::move(parts.social))),
       apps_(orDefault<AppBridge, NoAppBridge>(std::move(parts.apps))),
+      calendar_(orDefault<Calendar, SystemCalendar>(std::move(parts.calendar))),
       system_(std::move(parts.system)),
       text_(std::move(parts.langDir)),
       remote_(web_.get()),
       seeds_(parts.seed) {
   if (system_.language != "English") text_.setLanguage(system_.language);
+  remote_.keepIn(store_.get());
 }
 
 Engine::~Engine() = default;
@@ -32,6 +35,10 @@ void Engine::frame(double realDt) {
   web_->poll();
   remote_.poll();
   scheduler_.frame(realDt);
+}
+
+void Engine::setImageDecoder(std::unique_ptr<ImageDecoder> images) {
+  if (images) images_ = std::move(images);
 }
 
 void Engine::setAudio(std::unique_ptr<Audio> audio) {
@@ -45,6 +52,7 @@ std::unique_ptr<Engine> makeHeadlessEngine(std::uint64_t seed) {
   parts.store = std::make_unique<MemoryStore>();
   parts.urls = std::make_unique<UrlOpener>(UrlOpener::recordingLauncher());
   parts.web = std::make_unique<OfflineWeb>();
+  parts.calendar = std::make_unique<FixedCalendar>(LocalTime{2027, 1, 12 * 60});
   parts.system.appVersion = appVersion();
   parts.seed = seed;
   return std::make_unique<Engine>(std::move(parts));

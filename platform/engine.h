@@ -21,6 +21,8 @@
 #include "platform/services/ads.h"
 #include "platform/services/app_bridge.h"
 #include "platform/services/audio.h"
+#include "platform/services/calendar.h"
+#include "platform/services/image_decoder.h"
 #include "platform/services/remote_settings.h"
 #include "platform/services/social.h"
 #include "platform/services/system_info.h"
@@ -38,9 +40,11 @@ struct EngineParts {
   std::unique_ptr<Vibration> vibration;
   std::unique_ptr<UrlOpener> urls;
   std::unique_ptr<WebDownloader> web;
+  std::unique_ptr<ImageDecoder> images;
   std::unique_ptr<Ads> ads;
   std::unique_ptr<SocialNetwork> social;
   std::unique_ptr<AppBridge> apps;
+  std::unique_ptr<Calendar> calendar;  // empty: the system's local time
   SystemInfo system;
   std::string langDir;     // empty: assetsDir() + "/lang"
   std::uint64_t seed = 1;  // the first seed nextSeed() derives from
@@ -60,10 +64,15 @@ class Engine {
   Vibration& vibration() { return *vibration_; }
   UrlOpener& urls() { return *urls_; }
   WebDownloader& web() { return *web_; }
+  ImageDecoder& images() { return *images_; }
+  // Remote settings: the last document taken is kept in the store, and taken
+  // again when the next engine on that store starts (offline runs keep them).
   RemoteSettings& remote() { return remote_; }
   Ads& ads() { return *ads_; }
   SocialNetwork& social() { return *social_; }
   AppBridge& apps() { return *apps_; }
+  // Today's date and the time of day (the wall clock, not the virtual one).
+  Calendar& calendar() { return *calendar_; }
   const SystemInfo& system() const { return system_; }
 
   // A fresh seed for a generator that needs one (a deck, a computer player):
@@ -75,6 +84,7 @@ class Engine {
   void frame(double realDt);
 
   void setAudio(std::unique_ptr<Audio> audio);  // keeps the volume
+  void setImageDecoder(std::unique_ptr<ImageDecoder> images);  // the window backend's
 
  private:
   std::unique_ptr<Store> store_;
@@ -82,9 +92,11 @@ class Engine {
   std::unique_ptr<Vibration> vibration_;
   std::unique_ptr<UrlOpener> urls_;
   std::unique_ptr<WebDownloader> web_;
+  std::unique_ptr<ImageDecoder> images_;
   std::unique_ptr<Ads> ads_;
   std::unique_ptr<SocialNetwork> social_;
   std::unique_ptr<AppBridge> apps_;
+  std::unique_ptr<Calendar> calendar_;
   SystemInfo system_;
   Localization text_;
   RemoteSettings remote_;
@@ -95,7 +107,8 @@ class Engine {
 };
 
 // Tests and simulations: MemoryStore, silent audio, offline web/ads/social,
-// a URL opener that only records (never starts a process), English.
+// a URL opener that only records (never starts a process), English, and a
+// calendar that stands at noon on the first day of the year.
 std::unique_ptr<Engine> makeHeadlessEngine(std::uint64_t seed = 1);
 // The app: SqliteStore at storePath (empty = defaultProfilePath()), the real
 // URL opener and web downloader, the language of the system, a seed from the

@@ -2,7 +2,12 @@
 
 #include <memory>
 
+#include "phom/ban_choi_phom.h"
+#include "phom/view/ban_phom_view.h"
 #include "rooms/phong_choi.h"
+#include "samloc/ban_choi_sam.h"
+#include "samloc/view/ban_view.h"
+#include "shell/freechip/free_chip.h"
 #include "shell/hang_so.h"
 #include "shell/sanh/hinh_phong.h"
 #include "shell/sanh/sanh_cho.h"
@@ -33,6 +38,24 @@ void dungTienLen(platform::ui::Scene& s, const std::shared_ptr<table::ThongKeTha
   s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "tlmn");
 }
 
+// The Sâm lốc table.
+void dungSamLoc(platform::ui::Scene& s) {
+  nen(s);
+  auto ban = std::make_unique<SamLoc::BanChoiSam>(s.engine());
+  auto view = std::make_unique<SamLoc::View::BanSamView>(*ban, s.root(), s.tweens());
+  s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "samloc");
+}
+
+// The Phỏm table. Its card faces and the rank badges are the ones the
+// lobby's tiles already show.
+void dungPhom(platform::ui::Scene& s) {
+  nen(s);
+  tlmn::dangKyHinhBai();
+  auto ban = std::make_unique<Phom::BanChoiPhom>(s.engine());
+  auto view = std::make_unique<Phom::BanPhomView>(*ban, s.root(), s.tweens());
+  s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "phom");
+}
+
 }  // namespace
 
 void dangKyCanh(platform::ui::SceneManager& scenes) {
@@ -41,9 +64,12 @@ void dangKyCanh(platform::ui::SceneManager& scenes) {
   scenes.add(shell::HangSo::SCENE_SANH_CHO, [](platform::ui::Scene& s) {
     tlmn::dangKyHinhBai();
     shell::SanhCho::dung(s);
+    shell::FreeChip::them(s);
   });
   scenes.add(shell::HangSo::SCENE_TIEN_LEN,
              [thongKe = std::make_shared<table::ThongKeThang>()](platform::ui::Scene& s) { dungTienLen(s, thongKe); });
+  scenes.add(shell::HangSo::SCENE_SAM_LOC, dungSamLoc);
+  scenes.add(shell::HangSo::SCENE_PHOM, dungPhom);
 }
 
 bool batTuDong(platform::ui::Scene& scene) {

@@ -41,6 +41,7 @@ PhongChoi::PhongChoi(std::unique_ptr<table::BanChoi> ban, std::unique_ptr<table:
   manHinh_->khiVanMoi = [this] { onClickVanMoi(); };
   manHinh_->khiXemVideo = [this] { onXemVideo(); };
   manHinh_->khiGopY = [this] { onClickBaoLoi(); };
+  manHinh_->khiDanhGia = [this] { onClick5Sao(); };
 }
 
 PhongChoi::~PhongChoi() = default;
@@ -159,8 +160,8 @@ void PhongChoi::onClickBack() {
     return;
   }
   if (!ban_->ketThuc()) {
-    // leaving a game that is still on costs four bets
-    const std::int64_t phat = 4 * ban_->tienCuocBan();
+    // leaving a game that is still on costs the table's charge (Tiến lên four bets)
+    const std::int64_t phat = ban_->tienPhatThoat();
     ban_->datTienNguoiChoi(std::max<std::int64_t>(ban_->tienNguoiChoi() - phat, 0));
   }
   scene().manager().load(HangSo::SCENE_SANH_CHO);

@@ -4,7 +4,7 @@
 // It gives the table the buttons along the top (back, settings, rating,
 // feedback mail, deal again), the bet beside the back button, the exit
 // penalty (two presses within 3 s; leaving a game that has not ended costs
-// 4 × the bet), new game from the end panel, the rewarded video (none
+// the table's charge, 4 × the bet in Tiến lên), new game from the end panel, the rewarded video (none
 // offline), the pause screen with pause and resume when the window loses or
 // regains the focus, and the table's settings panel. It knows no game's rules.
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "samloc/ham_ve_mang.h"
 #include "samloc/kiem_tra.h"
 #include "samloc/sap_xep.h"
 #include "samloc/tinh_danh_chung.h"
@@ -45,9 +46,52 @@ bool conLaiToanHai(const DsBai& tay, const DsBai& bo, const DsBai& quanHai) {
 }  // namespace
 
 void TayBai::xepLai() {
-  SapXep::SapXepTuNhoDenTo(lBaiTrenTay);
+  // (a hand that lost cards is still in order: no sort)
+  const auto truoc = [](const BC& a, const BC& b) { return Cards::khoaSapXep(a) < Cards::khoaSapXep(b); };
+  if (!std::is_sorted(lBaiTrenTay.begin(), lBaiTrenTay.end(), truoc)) SapXep::SapXepTuNhoDenTo(lBaiTrenTay);
   baiTrenTay.reSetBaiTay();
   XepBo::xep(baiTrenTay, lBaiTrenTay);
+}
+
+namespace {
+// bo holds exactly the cards of bai (both without repeats).
+bool cungBo(const DsBai& bo, const DsBai& bai) {
+  if (bo.size() != bai.size()) return false;
+  for (const BC& c : bai)
+    if (std::none_of(bo.begin(), bo.end(), [&c](const BC& b) { return giongNhau(b, c); })) return false;
+  return true;
+}
+bool boNguyen(Cards::CaBoBai& ca, const DsBai& bai) {
+  for (std::size_t k = 0; k < ca.boBai.size(); ++k)
+    if (cungBo(ca.boBai[k], bai)) {
+      ca.boBoThu(k);
+      return true;
+    }
+  return false;
+}
+// Takes each card of bai out of ds; false (changing nothing) when one is missing.
+bool layHet(DsBai& ds, const DsBai& bai) {
+  if (!coDuTrongTay(ds, bai)) return false;
+  Cards::HamVeMang::xoaBC(ds, bai);
+  return true;
+}
+}  // namespace
+
+void TayBai::boBai(const DanhSachBC& bai) {
+  Cards::HamVeMang::xoaBC(lBaiTrenTay, bai);
+  BaiTay& bt = baiTrenTay;
+  const bool tuQuyHai = std::any_of(bt.tuQuy.boBai.begin(), bt.tuQuy.boBai.end(),
+                                    [](const DsBai& b) { return !b.empty() && b[0].so == HAI; });
+  if (bai.empty()) return;
+  if (TinhDanh::boHai(bai)) {
+    if (!tuQuyHai && layHet(bt.quanHai, bai)) return;
+  } else if (bai.size() == 1) {
+    if (layHet(bt.quanLe, bai)) return;
+  } else if (boNguyen(bt.tuQuy, bai) || boNguyen(bt.boBa, bai) || boNguyen(bt.boDoi, bai) ||
+             boNguyen(bt.sanhDay, bai)) {
+    return;
+  }
+  xepLai();
 }
 
 bool TinhDanh::boHai(const DsBai& list) {

@@ -26,6 +26,11 @@ struct TayBai {
 
   // Sorts the hand ascending and groups it again.
   void xepLai();
+  // Takes played cards out of the hand and its grouping: a play of one whole
+  // combination of the grouping (or of singles or 2s) leaves the rest grouped
+  // as it was, since the grouping's greedy steps never share a card; any
+  // other play regroups the hand.
+  void boBai(const DanhSachBC& bai);
   int soBai() const { return static_cast<int>(lBaiTrenTay.size()); }
 };
 

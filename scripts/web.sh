@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser build: vncards compiled to WebAssembly with Debian's emscripten.
 # Installs what is missing (emscripten, tcl for SQLite's one-file source),
-# builds SDL2, SDL2_ttf (with FreeType), SDL2_image, SDL2_mixer and SQLite from
-# Debian's source packages once (kept under build/web/deps), then the game.
+# builds SDL2, SDL2_ttf (with FreeType), SDL2_image, SDL2_mixer, SQLite and
+# OpenSSL's libcrypto from Debian's source packages once (kept under
+# build/web/deps), then the game.
 # The result is a static folder, build/web/site (index.html, vncards.js,
 # vncards.wasm, vncards.data), that any static web server can serve:
 #   python3 -m http.server 8000 --directory build/web/site
@@ -17,7 +18,7 @@ jobs=$(nproc)
 [ "$jobs" -gt 6 ] && jobs=6
 
 # --- packages -----------------------------------------------------------------
-pkgs=(emscripten node-acorn tcl dpkg-dev cmake ninja-build python3 nlohmann-json3-dev libcli11-dev)
+pkgs=(emscripten node-acorn tcl dpkg-dev make perl cmake ninja-build python3 nlohmann-json3-dev libcli11-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -35,7 +36,7 @@ export NODE_PATH
 
 # --- sources: Debian's source packages through a private apt setup -------------
 # (the machine's sources.list is left alone: only deb-src entries, in our folder)
-fetch_sources() {
+fetch_sources() {  # fetch_sources PACKAGE...
   local apt=$deps/apt src=$deps/src
   mkdir -p "$apt/parts" "$apt/lists/partial" "$apt/cache/archives/partial" "$src"
   python3 - "$apt/parts/debian-src.sources" <<'EOF'
@@ -65,12 +66,10 @@ EOF
   local o=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/parts"
            -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
   apt-get "${o[@]}" update -qq
-  (cd "$src" && apt-get "${o[@]}" source -qq libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image sqlite3 \
-     >/dev/null 2>&1)
-  touch "$src/.done"
+  (cd "$src" && apt-get "${o[@]}" source -qq "$@" >/dev/null 2>&1)
 }
 
-srcdir() { find "$deps/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
+srcdir() { find "$deps/src" -maxdepth 1 -type d -name "$1-[0-9]*" 2>/dev/null | head -1; }
 
 # Compiles the C files given on stdin into $1/NAME.a, jobs in parallel.
 compile_into() {
@@ -109,12 +108,12 @@ build_ttf() {
   echo "$s/SDL_ttf.c" | compile_into "$deps/obj/ttf" libSDL2_ttf.a -I"$prefix/include/SDL2" -I"$prefix/include/freetype2"
 }
 
-# SDL_image with PNG only, decoded by the stb_image inside its source.
+# SDL_image with PNG and JPEG, decoded by the stb_image inside its source.
 build_image() {
   local s; s=$(srcdir libsdl2-image)
   cp "$s/SDL_image.h" "$prefix/include/SDL2/"
   (cd "$s" && ls IMG*.c |
-    compile_into "$deps/obj/image" libSDL2_image.a -I"$prefix/include/SDL2" -DLOAD_PNG -DUSE_STBIMAGE -DLOAD_BMP)
+    compile_into "$deps/obj/image" libSDL2_image.a -I"$prefix/include/SDL2" -DLOAD_PNG -DLOAD_JPG -DUSE_STBIMAGE -DLOAD_BMP)
 }
 
 # SDL_mixer: sound effects are WAV chunks; no music decoders.
@@ -138,6 +137,25 @@ build_sqlite() {
     -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_WAL
 }
 
+# OpenSSL's libcrypto (SHA-256 and Base64 for the promotion tiles' pictures),
+# with what the game does not use left out.
+build_openssl() {
+  local s; s=$(srcdir openssl)
+  local b=$deps/obj/openssl
+  mkdir -p "$b"
+  (cd "$b" && CC=emcc AR=emar RANLIB=emranlib perl "$s/Configure" linux-generic32 -O2 \
+      no-asm no-threads no-shared no-dso no-engine no-afalgeng no-async no-sock no-tests no-ui-console \
+      no-secure-memory no-module no-deprecated no-legacy no-des no-rc2 no-rc4 no-idea no-cast no-camellia \
+      no-seed no-bf no-md4 no-mdc2 no-whirlpool no-sm2 no-sm3 no-sm4 no-aria no-chacha no-poly1305 \
+      no-siphash no-blake2 no-ec no-dh no-dsa no-cms no-ocsp no-ts no-srp no-ct no-comp no-cmp no-rfc3779 \
+      no-ssl no-tls no-dtls no-srtp no-psk no-scrypt no-ocb no-gost no-ec2m no-siv no-rmd160 no-dgram \
+      no-autoload-config no-err >/dev/null &&
+    make -j"$jobs" build_generated >/dev/null && make -j"$jobs" libcrypto.a >/dev/null)
+  mkdir -p "$prefix/include/openssl"
+  cp "$s"/include/openssl/*.h "$b"/include/openssl/*.h "$prefix/include/openssl/"
+  cp "$b/libcrypto.a" "$prefix/lib/"
+}
+
 # Header-only libraries the code includes, copied (the system include folder
 # must stay out of a WebAssembly build).
 copy_headers() {
@@ -156,13 +174,18 @@ step() {  # step NAME FUNCTION: runs FUNCTION once, remembered by a stamp file
 }
 
 mkdir -p "$prefix/lib" "$prefix/include"
-[ -f "$deps/src/.done" ] || fetch_sources
+sources=()
+for p in libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image sqlite3 openssl; do
+  [ -n "$(srcdir "$p")" ] || sources+=("$p")
+done
+[ ${#sources[@]} -eq 0 ] || fetch_sources "${sources[@]}"
 step sdl2 build_sdl
 step freetype build_freetype
 step sdl2_ttf build_ttf
-step sdl2_image build_image
+step sdl2_image_png_jpg build_image
 step sdl2_mixer build_mixer
 step sqlite build_sqlite
+step openssl build_openssl
 step headers copy_headers
 
 # --- the game -----------------------------------------------------------------

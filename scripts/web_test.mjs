@@ -11,6 +11,14 @@ const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
 const [url, shots] = process.argv.slice(2);
 const PURSE = 'key_tien_nguoi_choi_moi';
+const settings = JSON.parse(readFileSync(new URL('../assets/settings.json', import.meta.url), 'utf8'));
+// The remote settings document, served in place of the real site (which
+// allows the page to read it: CORS); counts the downloads.
+let remoteDownloads = 0;
+const serveRemoteSettings = (context) => context.route(settings.remote_settings, (r) => {
+  ++remoteDownloads;
+  return r.fulfill({ contentType: 'application/json', headers: { 'Access-Control-Allow-Origin': '*' }, body: '{}' });
+});
 const lang = (code) => JSON.parse(readFileSync(new URL(`../assets/lang/${code}.json`, import.meta.url), 'utf8'));
 
 function fail(why) {
@@ -32,6 +40,7 @@ try {
   const context = await browser.newContext({
     viewport: { width: 915, height: 412 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
   });
+  await serveRemoteSettings(context);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
@@ -106,6 +115,8 @@ try {
   // then); headless Chromium lets it run at once, so only "running after" is checked
   const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
   const audioBefore = await audio();
+  await waitFor('the remote settings downloaded', async () => remoteDownloads > 0, 10000);
+  step(`the remote settings were downloaded (${remoteDownloads} time(s))`);
   const purseBefore = await call('vn_test_store', PURSE);
   await tap('btTienLen');
   await waitFor('the sound to start', async () => (await audio()) === 'running', 5000);
@@ -121,7 +132,7 @@ try {
   }));
   step(`the table draws ${fps} frames a second`);
   // the rating button opens the store page in a new tab
-  const storePage = JSON.parse(readFileSync(new URL('../assets/settings.json', import.meta.url), 'utf8')).store_page;
+  const storePage = settings.store_page;
   await context.route(storePage, (r) => r.fulfill({ contentType: 'text/html', body: 'store page' }));
   const [tab] = await Promise.all([context.waitForEvent('page', { timeout: 10000 }), tap('btDanhGia')]);
   await tab.waitForLoadState();
@@ -164,6 +175,7 @@ try {
   const vi = await browser.newContext({
     viewport: { width: 412, height: 915 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true, locale: 'vi-VN',
   });
+  await serveRemoteSettings(vi);
   const viPage = await vi.newPage();
   await viPage.goto(url);
   await viPage.waitForFunction(() => window.Module && Module.vnFirstFrameMs > 0, null, { timeout: 30000 });
@@ -178,6 +190,7 @@ try {
   // a browser that keeps no site data: the game runs, and the lobby says progress is not saved
   const bare = await browser.newContext({ viewport: { width: 915, height: 412 }, isMobile: true, hasTouch: true });
   await bare.addInitScript(() => { delete window.indexedDB; });
+  await serveRemoteSettings(bare);
   const barePage = await bare.newPage();
   await barePage.goto(url);
   await barePage.waitForFunction(() => window.Module && Module.vnFirstFrameMs > 0, null, { timeout: 30000 });

@@ -99,6 +99,7 @@ CaiDatTrienKhai CaiDatTrienKhai::tuJson(std::string_view jsonText) {
   c.fanPage = docChu(doc, "fan_page", &laDiaChiWeb);
   c.feedbackMail = docChu(doc, "feedback_mail", &laDiaChiMail);
   c.adsAppKey = docChu(doc, "ads_app_key", nullptr);
+  if (doc.contains("remote_settings")) c.remoteSettings = docChu(doc, "remote_settings", &laDiaChiWeb);
   return c;
 }
 

@@ -3,12 +3,15 @@
 // release channel to another, kept in one document, assets/settings.json:
 //
 //   {"store_page": "https://...", "fan_page": "https://...",
-//    "feedback_mail": "name@host", "ads_app_key": "..."}
+//    "feedback_mail": "name@host", "ads_app_key": "...",
+//    "remote_settings": "https://..."}
 //
 // store_page is opened by the rating prompt; fan_page is the built-in address
 // of the shared link and of the like action; feedback_mail receives the
 // rooms' feedback mails; ads_app_key initialises the advertising service
-// (empty: no advertising network is configured).
+// (empty: no advertising network is configured); remote_settings is the
+// address the remote settings are fetched from (optional: missing or empty,
+// the built-in values hold; $VN_REMOTE_SETTINGS overrides it).
 #include <string>
 #include <string_view>
 
@@ -19,6 +22,7 @@ struct CaiDatTrienKhai {
   std::string fanPage;
   std::string feedbackMail;
   std::string adsAppKey;
+  std::string remoteSettings;
 
   // Reads a settings document. A missing or malformed file, or a key that is
   // missing or not a text, leaves that setting empty with a log line; an

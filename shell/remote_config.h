@@ -82,10 +82,20 @@ class RemoteConfig {
   static void datLai() { dat(macDinh()); }
 
   // Reads every key from the service with its default: integers with its
-  // integer read, texts with its text read. A key that is missing, of
-  // another type, or (for an integer) outside 32 bits gives the default; so
-  // does a mail address that is not a plain name@host (logged).
+  // integer read, texts with its text read. Every value is checked as it is
+  // read, and one that fails keeps its default (logged once per value): a
+  // key of another type; an integer outside its range (config_game_moc_doi
+  // 0..13, config_game_doi_bai and config_game_chiaBai 1..1000, the rating
+  // window 0..1000000); an address that is not http(s) (the tiles' links and
+  // pictures may be empty: not configured); a caption over 40 letters or
+  // Binh_chon over 64, or a text with control characters; a mail address
+  // that is not a plain name@host.
   static void capnhat(const platform::RemoteSettings& service);
+
+  // Starts the fetch of the remote settings (once a run, from the lobby):
+  // from the service's source ($VN_REMOTE_SETTINGS), else from the
+  // deployment settings' address; nothing when neither is set.
+  static void layCaiDat(platform::RemoteSettings& service);
 
   // Subscribes to the service's completion event and runs capnhat() at once.
   explicit RemoteConfig(platform::RemoteSettings& service);

@@ -12,6 +12,7 @@ void KhungBan::batDauVan() {
   lich.removeOwner(this);
   isKetThucVan = false;
   batDauLuc_ = lich.now();
+  if (khiVanMoi) khiVanMoi();
   van_ = lich.start(this, choiVan());
 }
 

@@ -5,6 +5,7 @@
 // flag is polled per frame. A new game stops the old routine and everything it
 // started. The room holds a table through the narrow interface BanChoi.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class BanChoi {
   virtual std::int64_t tienNguoiChoi() const = 0;
   virtual void datTienNguoiChoi(std::int64_t tien) = 0;  // the exit charge, a reward
   virtual std::int64_t tienThangCuoi() const = 0;  // the person's last winnings (the video pays them again)
+  // What leaving a game that has not ended costs the person.
+  virtual std::int64_t tienPhatThoat() const { return 4 * tienCuocBan(); }
   virtual void thongBao(const std::string& text, double giay) = 0;  // the table's toast
   // The automatic player takes the person's seat, through the same taps and
   // buttons (the screenshot verb's demonstration games).
@@ -57,6 +60,9 @@ class KhungBan : public BanChoi {
 
   bool isKetThucVan = false;
   bool isPause = false;
+  // Called as every game begins, the table's first included (the gift box
+  // counts games through it).
+  std::function<void()> khiVanMoi;
   // Virtual seconds since the current game began (until its end, once ended).
   double thoiGianVan() const { return (isKetThucVan ? ketThucLuc_ : lich.now()) - batDauLuc_; }
   // The game routine is running.

@@ -15,8 +15,9 @@ class ManHinhBan {
   virtual void hienThongBao(const std::string& text, double giay) = 0;
   virtual void anKetThuc() = 0;                  // the end panel goes (a new game)
   virtual void anNutVideo() = 0;                 // the video was asked for
-  // The end panel's buttons: new game, the rewarded video, feedback.
-  std::function<void()> khiVanMoi, khiXemVideo, khiGopY;
+  // The end panel's buttons: new game, the rewarded video, feedback, rating
+  // (where the panel has one).
+  std::function<void()> khiVanMoi, khiXemVideo, khiGopY, khiDanhGia;
 };
 
 }  // namespace table

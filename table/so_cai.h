@@ -24,8 +24,13 @@ struct KhoanTien {
 class SoCai {
  public:
   static constexpr int SO_GHE = 4;
+  // The table's pot (a game that has one): it pays and is paid like a seat,
+  // by this ID, and carries its chips from game to game as the seats do.
+  static constexpr int QUY = SO_GHE;
 
-  std::int64_t tien(int ghe) const { return tien_[ghe]; }
+  std::int64_t tien(int ghe) const { return ghe == QUY ? quy_ : tien_[ghe]; }
+  std::int64_t quy() const { return quy_; }
+  std::int64_t quyDauVan() const { return quyDau_; }
   const std::array<std::int64_t, SO_GHE>& tatCa() const { return tien_; }
   // Chips at the start of this game (after the refills).
   const std::array<std::int64_t, SO_GHE>& tienDauVan() const { return dau_; }
@@ -33,7 +38,7 @@ class SoCai {
 
   // Sets a seat's chips outside a game's payments (the table's start, a
   // refill, a reward, the exit charge): max(v, 0).
-  void datTien(int ghe, std::int64_t v);
+  void datTien(int ghe, std::int64_t v);  // (QUY: the pot)
   // A new game: the payments so far are dropped, the chips now are its start.
   void vanMoi();
   // Pays soTien (below 0 counts as 0) from tra to nhan by the payment rule
@@ -51,7 +56,9 @@ class SoCai {
  private:
   std::array<std::int64_t, SO_GHE> tien_{};
   std::array<std::int64_t, SO_GHE> dau_{};
+  std::int64_t quy_ = 0, quyDau_ = 0;
   std::vector<KhoanTien> khoan_;
+  std::int64_t& o(int ghe) { return ghe == QUY ? quy_ : tien_[ghe]; }
 };
 
 }  // namespace table

@@ -106,7 +106,6 @@ void BanChoiTlmn::vanMoi() {
   banTinh_.cacMay.clear();
   if (!congBang_) banTinh_.cacMay = {&van.ghe[1], &van.ghe[2], &van.ghe[3]};
 
-  if (khiVanMoi) khiVanMoi();
   doiDanh = nghiDanh = 0.5;
   dieuKhien.vanMoi();
   tienMayVanMoi();

@@ -128,8 +128,6 @@ class BanChoiTlmn : public table::KhungBan {
   std::vector<NguoiXemTlmn*> nguoiXem;         // the views
   // The next game's setup (see table::ThietLap); cleared as it is used.
   table::ThietLap thietLap;
-  // Called at every new game (the gift box counts games).
-  std::function<void()> khiVanMoi;
 
   // ---- table::BanChoi
   void batDau() override;

@@ -61,7 +61,12 @@ struct CurlWeb::Impl {
 
   std::mutex mutex;  // guards incoming, finished, quit
   std::condition_variable ready;
-  std::deque<std::pair<WebRequestId, std::string>> incoming;
+  struct Request {
+    WebRequestId id;
+    std::string url;
+    std::size_t maxBytes;
+  };
+  std::deque<Request> incoming;
   std::vector<std::pair<WebRequestId, WebResult>> finished;
   bool quit = false;
 
@@ -69,11 +74,11 @@ struct CurlWeb::Impl {
   std::unordered_map<WebRequestId, Callback> callbacks;
   WebRequestId last = 0;
 
-  void add(WebRequestId id, const std::string& url) {
+  void add(WebRequestId id, const std::string& url, std::size_t maxBytes) {
     auto* t = new Transfer;
     t->id = id;
     t->url = url;
-    t->maxBytes = limits.maxBytes;
+    t->maxBytes = maxBytes;
     CURL* e = curl_easy_init();
     if (!e) {
       deliver(id, url, 0, "out of memory");
@@ -92,8 +97,10 @@ struct CurlWeb::Impl {
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    // a redirect keeps to http(s), and an https address never goes down to http
+    const bool secure = url.size() > 5 && (url[4] == 's' || url[4] == 'S');
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     const std::string agent = "vncards/" + appVersion();
     curl_easy_setopt(e, CURLOPT_USERAGENT, agent.c_str());
     curl_multi_add_handle(multi, e);
@@ -119,7 +126,7 @@ struct CurlWeb::Impl {
     curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
     std::string error;
     if (t->tooBig || code == CURLE_FILESIZE_EXCEEDED)
-      error = "larger than the limit of " + std::to_string(limits.maxBytes) + " bytes";
+      error = "larger than the limit of " + std::to_string(t->maxBytes) + " bytes";
     else if (code != CURLE_OK)
       error = t->errbuf[0] ? t->errbuf : curl_easy_strerror(code);
     curl_multi_remove_handle(multi, e);
@@ -134,13 +141,13 @@ struct CurlWeb::Impl {
 
   void run() {
     for (;;) {
-      std::deque<std::pair<WebRequestId, std::string>> todo;
+      std::deque<Request> todo;
       {
         std::lock_guard lock(mutex);
         if (quit) break;
         todo.swap(incoming);
       }
-      for (auto& [id, url] : todo) add(id, url);
+      for (Request& q : todo) add(q.id, q.url, q.maxBytes);
       int running = 0;
       curl_multi_perform(multi, &running);
       int left = 0;
@@ -178,7 +185,7 @@ CurlWeb::~CurlWeb() {
   curlDown();
 }
 
-WebRequestId CurlWeb::fetch(std::string url, Callback done) {
+WebRequestId CurlWeb::fetch(std::string url, Callback done, std::size_t maxBytes) {
   const WebRequestId id = ++impl_->last;
   impl_->callbacks.emplace(id, std::move(done));
   if (!allowedUrl(url)) {
@@ -190,7 +197,8 @@ WebRequestId CurlWeb::fetch(std::string url, Callback done) {
   }
   {
     std::lock_guard lock(impl_->mutex);
-    impl_->incoming.emplace_back(id, std::move(url));
+    const std::size_t limit = impl_->limits.maxBytes;
+    impl_->incoming.push_back({id, std::move(url), maxBytes > 0 && maxBytes < limit ? maxBytes : limit});
   }
   curl_multi_wakeup(impl_->multi);
   return id;

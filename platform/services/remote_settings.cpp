@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/store.h"
 #include "platform/services/web.h"
 
 namespace platform {
@@ -126,7 +127,19 @@ struct RemoteSettings::FileRead {
 };
 
 std::size_t RemoteSettings::maxFileBytes() {
-  return WebLimits{}.maxBytes;
+  return 256 * 1024;  // a flat object of a few dozen values is a few kilobytes
+}
+
+void RemoteSettings::keepIn(Store* store) {
+  store_ = store;
+  if (!store_ || !store_->hasKey(kStoreKey)) return;
+  nlohmann::json doc = parseDocument(store_->getString(kStoreKey, ""));
+  if (doc.is_discarded()) {
+    log::error("Remote settings: the kept settings are not a JSON object; they are ignored");
+    return;
+  }
+  values_ = std::move(doc);
+  log::info("Remote settings: the settings kept from an earlier run hold until the source answers");
 }
 
 RemoteSettings::RemoteSettings(WebDownloader* web) : web_(web) {}
@@ -148,15 +161,18 @@ void RemoteSettings::fetch() {
       return;
     }
     busy_ = true;
-    request_ = web_->fetch(source_, [this](const WebResult& r) {
-      busy_ = false;
-      if (!r.ok()) {
-        log::error("Remote settings: download failed: " + r.error);
-        finish({false, false, r.error});
-        return;
-      }
-      finish(take(r.bytes));
-    });
+    request_ = web_->fetch(
+        source_,
+        [this](const WebResult& r) {
+          busy_ = false;
+          if (!r.ok()) {
+            log::error("Remote settings: download failed: " + r.error + "; the values held are kept");
+            finish({false, false, r.error});
+            return;
+          }
+          finish(take(r.bytes));
+        },
+        maxFileBytes());
     return;
   }
   std::string path = source_;
@@ -208,6 +224,7 @@ RemoteSettingsResult RemoteSettings::takeDocument(nlohmann::json doc) {
   }
   RemoteSettingsResult r{true, doc != values_, ""};
   values_ = std::move(doc);
+  if (store_) store_->setString(kStoreKey, values_.dump());
   return r;
 }
 

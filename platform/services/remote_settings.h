@@ -10,6 +10,10 @@
 // web downloader (size, time, redirect and scheme limits); a file is read on
 // a worker thread, only when it is a regular file, and only up to the same
 // size limit as a download. The frame loop calls poll() to take the result.
+//
+// With a store (keepIn), every document taken is written there, and the one
+// written last is taken when the store is given, so the last good settings
+// hold on a run that cannot reach its source.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,6 +27,7 @@
 
 namespace platform {
 
+class Store;
 class WebDownloader;
 
 struct RemoteSettingsResult {
@@ -33,8 +38,10 @@ struct RemoteSettingsResult {
 
 class RemoteSettings {
  public:
-  // The largest document taken from a file, the same as a download's limit.
+  // The largest document taken, from a file or an address.
   static std::size_t maxFileBytes();
+  // The store key the last document taken is kept under.
+  static constexpr const char* kStoreKey = "remote_settings_last";
 
   // web serves http(s) sources; without one only file sources work.
   explicit RemoteSettings(WebDownloader* web = nullptr);
@@ -45,6 +52,10 @@ class RemoteSettings {
   // A file path, "file:" path or http(s) address; empty = no source.
   void setSource(std::string source) { source_ = std::move(source); }
   const std::string& source() const { return source_; }
+  // Keeps every document taken in store (nullptr: none) and takes the one
+  // kept there now, without an event (a kept text that is not a JSON object
+  // is ignored, logged).
+  void keepIn(Store* store);
 
   // Starts reading the source: a file on a worker thread (the event fires in
   // a later poll()), an address through the web downloader (the event fires
@@ -78,6 +89,7 @@ class RemoteSettings {
   const nlohmann::json* find(std::string_view key) const;
 
   WebDownloader* web_;
+  Store* store_ = nullptr;
   std::string source_;
   nlohmann::json values_ = nlohmann::json::object();
   bool busy_ = false;

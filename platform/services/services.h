@@ -3,6 +3,7 @@
 #include "platform/services/ads.h"
 #include "platform/services/app_bridge.h"
 #include "platform/services/audio.h"
+#include "platform/services/calendar.h"
 #include "platform/services/remote_settings.h"
 #include "platform/services/social.h"
 #include "platform/services/system_info.h"

@@ -27,7 +27,7 @@ WebResult WebDownloader::refused(std::string url) {
 
 // ---------------------------------------------------------------- OfflineWeb
 
-WebRequestId OfflineWeb::fetch(std::string url, Callback done) {
+WebRequestId OfflineWeb::fetch(std::string url, Callback done, std::size_t) {
   WebResult r;
   if (!allowedUrl(url)) {
     r = refused(url);

@@ -3,8 +3,10 @@
 // document). Transfers run on a worker thread (libcurl); results come back on
 // the main thread through poll(), which the frame loop calls every frame, so a
 // callback never runs on another thread nor inside fetch(). Only http and
-// https (redirects too); an HTTP error status is a failure; the body is
-// limited in size and the transfer in time.
+// https (redirects too, and never from https down to http); an HTTP error
+// status is a failure; the body is limited in size (the downloader's limit,
+// or a smaller one a request asks for) and the transfer in time (to connect,
+// and in all).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -37,7 +39,9 @@ class WebDownloader {
   virtual ~WebDownloader() = default;
   // Starts a download; its callback runs in a later poll(). A refused address
   // (not http/https) fails the same way, with its reason in error.
-  virtual WebRequestId fetch(std::string url, Callback done) = 0;
+  // maxBytes (0: the downloader's limit) can only lower the limit.
+  virtual WebRequestId fetch(std::string url, Callback done, std::size_t maxBytes) = 0;
+  WebRequestId fetch(std::string url, Callback done) { return fetch(std::move(url), std::move(done), 0); }
   // The callback of this request will not run (the transfer may finish unseen).
   virtual void cancel(WebRequestId id) = 0;
   // Runs the callbacks of finished downloads (main thread). Returns how many ran.
@@ -57,7 +61,8 @@ class WebDownloader {
 // No network: every download fails with "offline" at the next poll().
 class OfflineWeb : public WebDownloader {
  public:
-  WebRequestId fetch(std::string url, Callback done) override;
+  using WebDownloader::fetch;
+  WebRequestId fetch(std::string url, Callback done, std::size_t maxBytes) override;
   void cancel(WebRequestId id) override;
   int poll() override;
   std::size_t pending() const override;
@@ -78,7 +83,8 @@ class CurlWeb : public WebDownloader {
  public:
   explicit CurlWeb(WebLimits limits = {});
   ~CurlWeb() override;  // stops the worker; unfinished callbacks never run
-  WebRequestId fetch(std::string url, Callback done) override;
+  using WebDownloader::fetch;
+  WebRequestId fetch(std::string url, Callback done, std::size_t maxBytes) override;
   void cancel(WebRequestId id) override;
   int poll() override;
   std::size_t pending() const override;

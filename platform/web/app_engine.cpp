@@ -1,12 +1,12 @@
 // The program's engine in a browser: the SQLite profile on IndexedDB,
-// addresses opened by the page, and no downloads (OfflineWeb: the build has
-// no worker thread, and the page fetches nothing but its own files), so the
-// remote settings have no source and keep their defaults.
+// addresses opened by the page, downloads through the page's own requests
+// (no worker thread).
 #include <chrono>
 #include <random>
 
 #include "platform/engine.h"
 #include "platform/synced_store.h"
+#include "platform/web/browser_web.h"
 #include "platform/web/page.h"
 
 namespace platform {
@@ -18,7 +18,8 @@ std::unique_ptr<Engine> makeAppEngine(std::string storePath) {
       std::make_unique<SqliteStore>(storePath.empty() ? web::profilePath() : std::move(storePath)),
       web::syncProfile, web::profileStorageFailed);
   parts.urls = std::make_unique<UrlOpener>(web::browserLauncher());
-  parts.web = std::make_unique<OfflineWeb>();
+  // as on the desktop: 15 s in all, 1 MiB at most (a request may ask for less)
+  parts.web = std::make_unique<web::BrowserWeb>(WebLimits{1024 * 1024, 15000, 5000});
   // the browser's language arrives as LANG (emscripten sets it from navigator.language)
   parts.system = SystemInfo::fromEnvironment();
   parts.system.platform = "Web";

@@ -6,7 +6,7 @@ function(vn_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${VN_WEB_SITE})
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-    -sENVIRONMENT=web -sEXIT_RUNTIME=0 -lidbfs.js
+    -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFETCH=1 -lidbfs.js
     # SDL's audio needs these two, which this emscripten leaves out unless asked
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/funcs.txt"
     "-sEXPORTED_FUNCTIONS=_main,_vn_test_scene,_vn_test_node,_vn_test_autoplay,_vn_test_speed,_vn_test_game_over,_vn_test_store,_vn_test_toast"

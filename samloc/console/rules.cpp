@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "samloc/bai_dep.h"
 #include "samloc/bai_tay.h"
+#include "samloc/console/ban_rules.h"
 #include "samloc/bo_bai.h"
 #include "samloc/console/the_bai_json.h"
 #include "samloc/ham_ve_mang.h"
@@ -278,4 +279,5 @@ void registerSamLocRules(console::Registry& r) {
          "tienCuoc", "seed", "cacMay"},
         tinhDanh);
   r.add(g, "KetThucVan.kiemTraTien", {"TienCuoc", "tien"}, kiemTraTien);
+  registerSamLocBanRules(r);
 }

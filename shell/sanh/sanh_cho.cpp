@@ -1,7 +1,6 @@
 #include "shell/sanh/sanh_cho.h"
 
 #include <cmath>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -20,13 +19,6 @@ namespace ui = platform::ui;
 namespace art = platform::ui::art;
 
 namespace {
-
-int ngayTrongNam() {
-  const std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  return tm.tm_yday + 1;
-}
 
 ui::Button& nutTren(ui::Node& thanh, const std::string& ten, const char* hinh, const char* key, float x,
                     float rong) {
@@ -164,17 +156,17 @@ void SanhCho::start() {
   e.audio().setVolume(e.store().getInt(HangSo::KEY_TIENG, 1) == 1 ? 1 : 0);
   // 3: the day of the first start
   if (e.store().getInt(HangSo::KEY_BAT_DAU_CHOI, 0) == 0)
-    e.store().setInt(HangSo::KEY_BAT_DAU_CHOI, ngayTrongNam());
+    e.store().setInt(HangSo::KEY_BAT_DAU_CHOI, e.calendar().now().dayOfYear);
   // 4: this scene's toast is the program's
   if (thongBao) thongBao->lamThongBaoChung();
   // a profile that cannot be written: the player goes on, and is told that nothing is kept
   if (thongBao && e.store().savingFailed()) thongBao->hienThongBaoKey("ThongBao_KhongLuuDuoc", 6);
   // remote values: refreshed now and after every fetch while the lobby is up
   config_ = std::make_unique<RemoteConfig>(e.remote());
-  static bool daLay = false;
-  if (!daLay && !e.remote().source().empty()) {
+  static bool daLay = false;  // fetched once a run
+  if (!daLay) {
     daLay = true;
-    e.remote().fetch();
+    RemoteConfig::layCaiDat(e.remote());
   }
   // 5: advertising (offline here: initialisation reports that nothing is there)
   e.ads().init(CaiDatTrienKhai::hienTai().adsAppKey);
@@ -194,6 +186,7 @@ void SanhCho::start() {
   r.findAs<ui::Button>("btXoaDuLieu")->onClick = [this] { onClickXoaDulieu(); };
   r.findAs<ui::Button>("btThoat")->onClick = [this] { onClickThoat(); };
   freeChip->onClick = [this] { onClickFreeChip(); };
+  freeChip->enabled = bangFreeChip != nullptr;
 
   // the tiles come in one after the other
   int i = 0;
@@ -229,6 +222,8 @@ bool SanhCho::onBack() {
     popupXoa->noClick();
   else if (popup->active)
     popup->noClick();
+  else if (bangFreeChip && bangFreeChip->dangMo())
+    bangFreeChip->quayLai();
   else if (caiDat->active)
     caiDat->onClickClose();
   else if (chonCuoc->active)
@@ -274,8 +269,10 @@ void SanhCho::onClickChan() {
 }
 
 void SanhCho::onClickFreeChip() {
-  // the free-chip panel is not part of this build; its button stays disabled
-  if (thongBao) thongBao->hienThongBaoKey("ThongBao_SapRaMat", 2);
+  if (bangFreeChip)
+    bangFreeChip->show();
+  else if (thongBao)  // a lobby without the panel (its button is disabled)
+    thongBao->hienThongBaoKey("ThongBao_SapRaMat", 2);
 }
 
 void SanhCho::onClickSetting() {

@@ -11,6 +11,7 @@
 #include "platform/ui/scene.h"
 #include "shell/chon_cuoc.h"
 #include "shell/remote_config.h"
+#include "shell/sanh/bang_sanh.h"
 #include "shell/sanh/popup.h"
 #include "shell/sanh/setting.h"
 #include "shell/sanh/thong_bao.h"
@@ -47,6 +48,9 @@ class SanhCho : public platform::ui::Behaviour {
   Setting* caiDat = nullptr;
   ThongTin* thongTin = nullptr;
   platform::ui::Button* freeChip = nullptr;
+  // The free-chip panel, when the scene has one (FreeChip::them); without
+  // it the free-chips button stays disabled.
+  BangSanh* bangFreeChip = nullptr;
   ThongBao* thongBao = nullptr;
   Popup* popup = nullptr;     // the rating prompt
   Popup* popupXoa = nullptr;  // delete-data confirmation

@@ -1,5 +1,5 @@
-// The screenshot verb drives a scene before it draws: the bet chooser opened
-// from the lobby, a table in mid-game with a card selected, an end panel
+// The screenshot verb drives a scene before it draws: the bet chooser and the
+// free-chip panel opened from the lobby, a table in mid-game with a card selected, an end panel
 // after a whole game played by the person's seat; a bad action exits 2.
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -35,8 +35,14 @@ TEST(E2eScreenshot, ChonCuocGiuaVanVaKetThucVan) {
     int ma;
   } cases[] = {
       {{"--scene", "SanhCho", "--do", "press:btTienLen"}, 0},
+      // the free-chip panel opens from the lobby: its daily claim can be pressed then, not before
+      {{"--scene", "SanhCho", "--do", "press:btFreeChip", "--do", "press:btHangNgay"}, 0},
+      {{"--scene", "SanhCho", "--do", "press:btHangNgay"}, 2},
       {{"--scene", "TienLenMienNam", "--do", "wait:3", "--do", "tap:Bai7b"}, 0},
       {{"--scene", "TienLenMienNam", "--do", "auto", "--do", "wait:400"}, 0},
+      {{"--scene", "SamLoc", "--do", "press:btBaoSam"}, 0},  // the declare prompt answered
+      {{"--scene", "SamLoc", "--do", "press:btHuySam", "--do", "wait:12"}, 0},
+      {{"--scene", "SamLoc", "--do", "auto", "--do", "wait:400"}, 0},
       {{"--scene", "SanhCho", "--do", "press:khongCoNut"}, 2},
       {{"--scene", "SanhCho", "--do", "auto"}, 2},  // no table in the lobby
       {{"--scene", "SanhCho", "--do", "wait:nhieu"}, 2},

@@ -123,7 +123,7 @@ TEST_F(Remote, AnAddressGoesThroughTheDownloaderAndCompletesOnItsPoll) {
 TEST_F(Remote, AHostileFileIsRefusedOffTheMainThreadAndTheValuesHeldStay) {
   rs.load(R"({"config_game_rate_min": 3})");
   const std::size_t limit = RemoteSettings::maxFileBytes();
-  ASSERT_EQ(limit, platform::WebLimits{}.maxBytes);
+  ASSERT_EQ(limit, 256u * 1024);  // far more than a flat object of settings needs
   auto sized = [&](const std::string& name, std::size_t bytes) {
     const std::string p = dir.file(name);
     std::ofstream(p).close();
@@ -132,7 +132,7 @@ TEST_F(Remote, AHostileFileIsRefusedOffTheMainThreadAndTheValuesHeldStay) {
   };
   const std::string pipe = dir.file("pipe");
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  std::string deep = R"({"a":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+  std::string deep = R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
   struct Case {
     std::string what, source, error;
   };
@@ -182,4 +182,29 @@ TEST(RemoteEngine, TheFrameLoopDeliversAFileRead) {
   e->frame(0.016);
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(e->remote().getInt("config_game_moc_doi", 6), 9);
+}
+
+// The last document taken is kept in the store and taken by the next service
+// on it; a kept text that is not a JSON object is ignored; a failed read keeps it.
+TEST(RemoteKept, TheLastDocumentTakenIsKeptAndTakenByTheNextRun) {
+  platform::MemoryStore store;
+  {
+    RemoteSettings first;
+    first.keepIn(&store);
+    EXPECT_FALSE(store.hasKey(RemoteSettings::kStoreKey));
+    first.load(R"({"config_game_chiaBai": 3})");
+    first.load("not json");  // not taken, so not kept
+  }
+  RemoteSettings next;
+  EXPECT_EQ(next.getInt("config_game_chiaBai", 22), 22);
+  next.keepIn(&store);
+  EXPECT_EQ(next.getInt("config_game_chiaBai", 22), 3);
+  for (const char* bad : {"[1]", "{broken", ""}) {
+    store.setString(RemoteSettings::kStoreKey, bad);
+    platform::log::Capture cap;
+    RemoteSettings other;
+    other.keepIn(&store);
+    EXPECT_EQ(other.getInt("config_game_chiaBai", 22), 22) << bad;
+    EXPECT_TRUE(cap.contains("kept settings are not a JSON object")) << bad;
+  }
 }

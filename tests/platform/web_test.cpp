@@ -1,107 +1,30 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <map>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "platform/services/web.h"
+#include "tests/support/loopback_http.h"
 
 using platform::CurlWeb;
 using platform::WebResult;
 
 namespace {
 
-// A tiny HTTP server on 127.0.0.1 for the duration of one test; one thread per
-// connection, every wait bounded.
-class LoopbackServer {
- public:
+// The answers of the downloader tests' server.
+struct LoopbackServer : vn_test::LoopbackHttp {
   LoopbackServer() {
-    fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    int one = 1;
-    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    listen(fd_, 16);
-    socklen_t len = sizeof a;
-    getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
-    acceptor_ = std::thread([this] { serve(); });
+    route("/ok", {200, "xin ch\xc3\xa0o"});
+    route("/big", {200, std::string(5000, 'x')});
+    vn_test::HttpReply stream{200, std::string(5000, 'y')};
+    stream.noLength = true;  // no length given: the limit is checked while reading
+    route("/bigstream", stream);
+    route("/tofile", {302, "", "Location: file:///etc/passwd\r\n"});
+    vn_test::HttpReply silent;
+    silent.silent = true;
+    route("/silent", silent);
   }
-  ~LoopbackServer() {
-    stop_ = true;
-    acceptor_.join();
-    for (std::thread& t : clients_) t.join();
-    close(fd_);
-  }
-  std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  void serve() {
-    while (!stop_) {
-      pollfd p{fd_, POLLIN, 0};
-      if (::poll(&p, 1, 20) <= 0) continue;
-      int c = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (c >= 0) clients_.emplace_back([this, c] { handle(c); });
-    }
-  }
-  bool readable(int c, int ms) {
-    pollfd p{c, POLLIN, 0};
-    return ::poll(&p, 1, ms) > 0;
-  }
-  static void send(int c, const std::string& s) {
-    std::size_t off = 0;
-    while (off < s.size()) {
-      ssize_t n = ::send(c, s.data() + off, s.size() - off, MSG_NOSIGNAL);
-      if (n <= 0) return;
-      off += static_cast<std::size_t>(n);
-    }
-  }
-  void handle(int c) {
-    std::string req;
-    char buf[1024];
-    while (req.find("\r\n\r\n") == std::string::npos && req.size() < 8192 && readable(c, 2000)) {
-      ssize_t n = recv(c, buf, sizeof buf, 0);
-      if (n <= 0) break;
-      req.append(buf, static_cast<std::size_t>(n));
-    }
-    const std::size_t sp = req.find(' ');
-    const std::string path =
-        sp == std::string::npos ? "" : req.substr(sp + 1, req.find(' ', sp + 1) - sp - 1);
-    if (path == "/ok") {
-      send(c, "HTTP/1.1 200 OK\r\nContent-Length: 9\r\nConnection: close\r\n\r\nxin ch\xc3\xa0o");
-    } else if (path == "/big") {
-      send(c,
-           "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\nConnection: close\r\n\r\n" + std::string(5000, 'x'));
-    } else if (path == "/bigstream") {  // no length given: the limit is checked while reading
-      send(c, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'y'));
-    } else if (path == "/tofile") {
-      send(c,
-           "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\nContent-Length: 0\r\nConnection: "
-           "close\r\n\r\n");
-    } else if (path == "/silent") {
-      readable(c, 3000);  // until the client gives up
-    } else {
-      send(c, "HTTP/1.1 404 Not Found\r\nContent-Length: 8\r\nConnection: close\r\n\r\nnot here");
-    }
-    close(c);
-  }
-
-  int fd_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::thread acceptor_;
-  std::vector<std::thread> clients_;  // touched by the acceptor thread only, joined after it
 };
 
 void drain(platform::WebDownloader& web) {
@@ -152,6 +75,21 @@ TEST(Web, DownloadsOnAWorkerAndDeliversOnTheMainThread) {
   EXPECT_FALSE(got["/tofile"].ok());  // a redirect to another scheme is not followed
   EXPECT_FALSE(got["/silent"].ok());
   EXPECT_NE(got["/silent"].error.find("timed out"), std::string::npos) << got["/silent"].error;
+}
+
+// A request may ask for a smaller size limit than the downloader's, never a larger one.
+TEST(Web, ARequestCanOnlyLowerTheSizeLimit) {
+  LoopbackServer srv;
+  CurlWeb web(platform::WebLimits{6000, 2000, 2000});
+  std::map<std::string, WebResult> got;
+  web.fetch(srv.url("/big"), [&](const WebResult& r) { got["small"] = r; }, 100);
+  web.fetch(srv.url("/big"), [&](const WebResult& r) { got["large"] = r; }, 1u << 30);
+  web.fetch(srv.url("/ok"), [&](const WebResult& r) { got["ok"] = r; }, 100);
+  drain(web);
+  EXPECT_NE(got["small"].error.find("limit of 100 bytes"), std::string::npos) << got["small"].error;
+  EXPECT_TRUE(got["large"].ok()) << got["large"].error;
+  EXPECT_EQ(got["large"].bytes.size(), 5000u);
+  EXPECT_TRUE(got["ok"].ok()) << got["ok"].error;
 }
 
 TEST(Web, OfflineFailsEveryDownloadAtTheNextPoll) {

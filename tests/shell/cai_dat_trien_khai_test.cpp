@@ -16,6 +16,30 @@ TEST(CaiDatTrienKhai, TaiLieuCuaDuAnDayDu) {
   EXPECT_TRUE(CaiDatTrienKhai::laDiaChiWeb(c.storePage)) << c.storePage;
   EXPECT_TRUE(CaiDatTrienKhai::laDiaChiWeb(c.fanPage)) << c.fanPage;
   EXPECT_TRUE(CaiDatTrienKhai::laDiaChiMail(c.feedbackMail)) << c.feedbackMail;
+  EXPECT_TRUE(CaiDatTrienKhai::laDiaChiWeb(c.remoteSettings)) << c.remoteSettings;
+}
+
+// The remote settings address is optional; when given it must be http(s).
+TEST(CaiDatTrienKhai, DiaChiCaiDatTuXa) {
+  const std::string coBan = R"("store_page": "", "fan_page": "", "feedback_mail": "", "ads_app_key": "")";
+  struct Ca {
+    std::string them;
+    const char* diaChi;
+    int soLoi;
+  };
+  const Ca cases[] = {
+      {"", "", 0},
+      {R"(, "remote_settings": "https://r.example.org/s.json")", "https://r.example.org/s.json", 0},
+      {R"(, "remote_settings": "")", "", 0},
+      {R"(, "remote_settings": "file:///etc/passwd")", "", 1},
+      {R"(, "remote_settings": 7)", "", 1},
+  };
+  for (const Ca& c : cases) {
+    platform::log::Capture log;
+    const CaiDatTrienKhai r = CaiDatTrienKhai::tuJson("{" + coBan + c.them + "}");
+    EXPECT_EQ(r.remoteSettings, c.diaChi) << c.them;
+    EXPECT_EQ(static_cast<int>(log.errors().size()), c.soLoi) << c.them;
+  }
 }
 
 TEST(CaiDatTrienKhai, GiaTriKhongHopLeThanhRong) {

@@ -88,8 +88,10 @@ std::pair<std::string, int> hamChua(const std::string& t, std::size_t i) {
       std::size_t b = e;
       while (b > 0 && laTen(t[b - 1])) --b;
       std::string ten = t.substr(b, e - b);
-      const auto ch = ten.rfind("::");
-      if (ten.find('<') == std::string::npos && ch != std::string::npos) ten = ten.substr(ch + 2);
+      if (ten.find('<') == std::string::npos) {  // a.b::c(, p->c(: the name after the last qualifier
+        const auto ch = ten.find_last_of(":>");
+        if (ch != std::string::npos) ten = ten.substr(ch + 1);
+      }
       return {ten, phay};
     }
   }
@@ -162,14 +164,16 @@ TEST(ChuHienThi, QuetThayChuViet) {
   std::vector<ChuTrongMa> thay;
   quetTep("void f() {\n  lb.setText(\"Hello\");\n  add<ui::Label>(\"ten\", \"Xin chào\", 20);\n"
           "  lb.setText(\"X\");\n  hienThongBao(a(\"b\") + \"ok\", 2);\n  c.text(chu, 1);\n"
-          "  // lb.setText(\"commented\");\n  addInfo(KEY, \"Sound\", 1);\n  lb.setText(\"♠ ♥\");\n}\n",
+          "  // lb.setText(\"commented\");\n  addInfo(KEY, \"Sound\", 1);\n  lb.setText(\"♠ ♥\");\n"
+          "  p->setText(\"Arrow\");\n}\n",
           "mau.cpp", thay);
-  ASSERT_EQ(thay.size(), 4u);
+  ASSERT_EQ(thay.size(), 5u);
   EXPECT_EQ(thay[0].noi, "mau.cpp:2");
   EXPECT_EQ(thay[0].chu, "Hello");
   EXPECT_EQ(thay[1].chu, "Xin chào");
   EXPECT_EQ(thay[2].chu, "ok");
   EXPECT_EQ(thay[3].noi, "mau.cpp:8");
+  EXPECT_EQ(thay[4].chu, "Arrow");
 }
 
 }  // namespace

@@ -86,11 +86,12 @@ TEST_F(RemoteConfigTest, CapNhatTuTaiLieu) {
        kMacDinh},
       {"integers beyond 32 bits give the defaults",
        R"({"config_game_moc_doi": 4294967296, "config_game_rate_max": -2147483649,
-           "config_game_rate_min": 2147483647})",
-       "6|12|22|2147483647|100|Đánh Giá|https://fan.example.org/page|https://fan.example.org/page|||||||"
+           "config_game_rate_min": 1000000})",
+       "6|12|22|1000000|100|Đánh Giá|https://fan.example.org/page|https://fan.example.org/page|||||||"
        "help@example.org|"},
-      {"an empty text is a value", R"({"ShareLink": "", "Binh_chon": ""})",
-       "6|12|22|10|100|||https://fan.example.org/page|||||||help@example.org|"},
+      {"an empty text is a value where it means not configured",
+       R"({"ShareLink": "", "Binh_chon": "", "quan_cao_link1": "", "quan_cao_name2": ""})",
+       "6|12|22|10|100||https://fan.example.org/page|https://fan.example.org/page|||||||help@example.org|"},
   };
   // the feedback address: only the plain name@host form is taken
   const std::string macDinhTruocMail =
@@ -133,7 +134,66 @@ TEST_F(RemoteConfigTest, CapNhatTuTaiLieu) {
   }
 }
 
+// Every value is checked as it is read: a value of the right type but outside
+// its range, an address that is not http(s), a text too long or with control
+// characters keeps its default, with a log line.
+TEST_F(RemoteConfigTest, GiaTriNgoaiKhoangGiuMacDinh) {
+  struct Ca {
+    std::string key, giaTri;  // the value as JSON
+  };
+  const std::string dai(41, 'x');
+  const Ca cases[] = {
+      {"config_game_moc_doi", "-1"},
+      {"config_game_moc_doi", "14"},
+      {"config_game_doi_bai", "0"},
+      {"config_game_doi_bai", "1001"},
+      {"config_game_chiaBai", "0"},
+      {"config_game_chiaBai", "-22"},
+      {"config_game_rate_min", "-1"},
+      {"config_game_rate_max", "1000001"},
+      {"ShareLink", R"("file:///etc/passwd")"},
+      {"ShareLink", R"j("javascript:alert(1)")j"},
+      {"likeFan", R"("")"},
+      {"likeFan", R"("https://a b")"},
+      {"quan_cao_link1", R"("market://details?id=x")"},
+      {"quan_cao_link2", R"("mailto:a@b.c")"},
+      {"quan_cao_image1", R"("file:///tmp/x.png")"},
+      {"quan_cao_image2", "\"https://x/" + std::string(2100, 'a') + "\""},
+      {"quan_cao_name1", "\"" + dai + "\""},
+      {"quan_cao_name2", R"("a\u0007b")"},
+      {"Binh_chon", "\"" + std::string(65, 'b') + "\""},
+      {"Binh_chon", R"("line\nbreak")"},
+  };
+  for (const Ca& c : cases) {
+    SCOPED_TRACE(c.key + " = " + c.giaTri.substr(0, 40));
+    platform::RemoteSettings service;
+    ASSERT_TRUE(service.load("{\"" + c.key + "\": " + c.giaTri + "}").updatedFromSource);
+    platform::log::Capture cap;
+    platform::log::resetOnce();
+    RemoteConfig::capnhat(service);
+    EXPECT_EQ(tatCa(), kMacDinh);
+    EXPECT_EQ(cap.count("'" + c.key + "'"), 1);
+  }
+  // the bounds themselves are taken, and 40 letters of Vietnamese are 40 letters
+  platform::RemoteSettings service;
+  const std::string bon_muoi = [] {
+    std::string t;
+    for (int i = 0; i < 40; ++i) t += "ỏ";
+    return t;
+  }();
+  ASSERT_TRUE(service.load(R"({"config_game_moc_doi": 0, "config_game_doi_bai": 1000, "config_game_chiaBai": 1,
+      "config_game_rate_min": 0, "config_game_rate_max": 1000000, "quan_cao_name1": ")" + bon_muoi + R"("})")
+                  .updatedFromSource);
+  RemoteConfig::capnhat(service);
+  EXPECT_EQ(RemoteConfig::config_game_moc_doi(), 0);
+  EXPECT_EQ(RemoteConfig::config_game_doi_bai(), 1000);
+  EXPECT_EQ(RemoteConfig::config_game_chiaBai(), 1);
+  EXPECT_EQ(RemoteConfig::config_game_rate_max(), 1000000);
+  EXPECT_EQ(RemoteConfig::quan_cao_name1(), bon_muoi);
+}
+
 TEST_F(RemoteConfigTest, SuKienHoanTatLamMoiMoiGiaTri) {
+  const std::string kDat = "1|2|3|4|5|b|http://s|http://l|http://l1|http://l2|http://i1|http://i2|n1|n2|m@n|";
   platform::RemoteSettings service;
   service.load(R"({"config_game_chiaBai": 1})");
   {
@@ -141,18 +201,19 @@ TEST_F(RemoteConfigTest, SuKienHoanTatLamMoiMoiGiaTri) {
     EXPECT_EQ(RemoteConfig::config_game_chiaBai(), 1);
 
     service.load(R"({"config_game_moc_doi": 1, "config_game_doi_bai": 2, "config_game_chiaBai": 3,
-        "config_game_rate_min": 4, "config_game_rate_max": 5, "Binh_chon": "b", "ShareLink": "s",
-        "likeFan": "l", "quan_cao_link1": "l1", "quan_cao_link2": "l2", "quan_cao_image1": "i1",
-        "quan_cao_image2": "i2", "quan_cao_name1": "n1", "quan_cao_name2": "n2", "mail": "m@n"})");
-    EXPECT_EQ(tatCa(), "1|2|3|4|5|b|s|l|l1|l2|i1|i2|n1|n2|m@n|");
-    EXPECT_EQ(RemoteConfig::quan_cao_link2(), "l2");
+        "config_game_rate_min": 4, "config_game_rate_max": 5, "Binh_chon": "b", "ShareLink": "http://s",
+        "likeFan": "http://l", "quan_cao_link1": "http://l1", "quan_cao_link2": "http://l2",
+        "quan_cao_image1": "http://i1", "quan_cao_image2": "http://i2", "quan_cao_name1": "n1",
+        "quan_cao_name2": "n2", "mail": "m@n"})");
+    EXPECT_EQ(tatCa(), kDat);
+    EXPECT_EQ(RemoteConfig::quan_cao_link2(), "http://l2");
     EXPECT_EQ(RemoteConfig::config_game_rate_max(), 5);
 
     // a failed fetch still completes: the service keeps what it held, and so do we
     service.load("not json");
-    EXPECT_EQ(tatCa(), "1|2|3|4|5|b|s|l|l1|l2|i1|i2|n1|n2|m@n|");
+    EXPECT_EQ(tatCa(), kDat);
     service.fetch();  // no source configured: completes with an error
-    EXPECT_EQ(tatCa(), "1|2|3|4|5|b|s|l|l1|l2|i1|i2|n1|n2|m@n|");
+    EXPECT_EQ(tatCa(), kDat);
 
     // a new document without the keys brings every default back
     service.load("{}");

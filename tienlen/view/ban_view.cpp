@@ -99,7 +99,7 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
   nenThongBao_->size = {420, 60};
   nenThongBao_->depth = -1;
 
-  ktVan = std::make_unique<KetThucVanTlmn>(engine_, *goc, ghe);
+  ktVan = std::make_unique<KetThucVanTlmn>(engine_, *goc, ghe, tweens_);
   ktVan->nutVanMoi->onClick = [this] {
     if (khiVanMoi) khiVanMoi();
   };
@@ -114,6 +114,10 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
     dsDanh->xoaHetBai();
   };
 
+  qua = std::make_unique<table::Qua>(table::LoaiQua::TIEN_LEN, ban, engine_);
+  qua->taoNut(*goc, {-560, 202}, tweens_);
+  ban.khiVanMoi = [this] { qua->themVan(); };
+
   ban.nguoiXem.push_back(this);
   ban.dieuKhien.khiDoi = [this] { capNhatNut(); };
   ban.khiThongBao = [this](const std::string& text, double giay) { hienThongBao(text, giay); };
@@ -125,6 +129,7 @@ BanTlmnView::~BanTlmnView() {
   xem.erase(std::remove(xem.begin(), xem.end(), this), xem.end());
   ban.dieuKhien.khiDoi = nullptr;
   ban.khiThongBao = nullptr;
+  ban.khiVanMoi = nullptr;
   platform::Scheduler& s = engine_.scheduler();
   s.removeOwner(&thongBaoChu_);
   s.removeOwner(&chiaChu_);

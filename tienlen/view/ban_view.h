@@ -18,6 +18,7 @@
 #include "platform/ui/tween.h"
 #include "table/danh_sach_bai.h"
 #include "table/man_hinh.h"
+#include "table/qua.h"
 #include "tienlen/ban_choi_tlmn.h"
 #include "tienlen/view/ghe_view.h"
 #include "tienlen/view/ket_thuc_view.h"
@@ -51,6 +52,7 @@ class BanTlmnView : public NguoiXemTlmn, public table::ManHinhBan {
   platform::ui::Button* btHuyChon = nullptr;
   platform::ui::Label* thongBaoLabel = nullptr;
   std::unique_ptr<KetThucVanTlmn> ktVan;
+  std::unique_ptr<table::Qua> qua;  // the gift box: a game counted at each new game
 
  private:
   void capNhatNut();    // the buttons and the selection, from the person's controls

@@ -1,39 +1,17 @@
 #pragma once
-// A seat of the Tiến lên table on screen: the avatar in its frame, the name,
-// the chips, the turn ring, the cóng stamp, the anchor of its money and rank
-// badges; a computer seat's face-down hand with its card count, the backs laid
-// out while dealing and the cards it still holds at the end; the person's
-// hand row, fanned at the bottom.
-#include <cstdint>
-#include <memory>
+// A seat of the Tiến lên table on screen: the table's seat view
+// (table/ghe_view.h) with the Tiến lên card pictures.
 #include <string>
 
-#include "platform/ui/node.h"
-#include "platform/ui/tween.h"
-#include "table/danh_sach_bai.h"
+#include "table/ghe_view.h"
+#include "tienlen/view/art_bai.h"
 
 namespace tlmn {
 
-struct GheView {
-  int ID = 0;
-  platform::ui::Node* goc = nullptr;          // the seat's own object
-  platform::ui::Grid* baiUp = nullptr;        // face-down backs laid out while dealing
-  platform::ui::Sprite* baiTayUp = nullptr;   // the face-down hand, half transparent after a pass
-  platform::ui::Label* soBaiLable = nullptr;  // cards in hand
-  platform::ui::Label* tienLable = nullptr;   // chips
-  platform::ui::Sprite* denLuot = nullptr;    // turn marker
-  platform::ui::Node* goCong = nullptr;       // cóng badge
-  platform::ui::Node* ketQua = nullptr;       // anchor of the money and rank badges
-  std::unique_ptr<table::DanhSachBai> dsBaiThoi;  // a computer seat's cards left, shown at the end
-  std::unique_ptr<table::DanhSachBai> dsBaiTay;   // the person's hand
-  std::int64_t tienHien = -1;                     // the chips the label shows
-
-  // Builds the seat's parts under parent (the table's seat object) and lays
-  // them out in the house style; avata is the picture number (1..5).
-  void tao(platform::ui::Node& parent, int id, const std::string& ten, int avata, platform::ui::Tweens& tweens);
-  // The chips label: the person's in plain digits up to 10,000,000, "$" first.
-  void hienTien(std::int64_t tien);
-  void removeBaiUp(int n);
+struct GheView : table::GheView {
+  void tao(platform::ui::Node& parent, int id, const std::string& ten, int avata, platform::ui::Tweens& tweens) {
+    table::GheView::tao(parent, id, ten, avata, tweens, tenHinhBai());
+  }
 };
 
 }  // namespace tlmn

@@ -1,7 +1,6 @@
 #include "tienlen/view/ket_thuc_view.h"
 
 #include "platform/ui/art.h"
-#include "shell/remote_config.h"
 #include "shell/text_tien.h"
 #include "tienlen/van_tlmn.h"
 
@@ -21,7 +20,8 @@ void kieuNut(ui::Button& b, const char* hinh, const char* key, ui::Vec2 co, floa
 }
 }  // namespace
 
-KetThucVanTlmn::KetThucVanTlmn(platform::Engine& e, ui::Node& parent, std::array<GheView, 4>& ghe)
+KetThucVanTlmn::KetThucVanTlmn(platform::Engine& e, ui::Node& parent, std::array<GheView, 4>& ghe,
+                               ui::Tweens& tweens)
     : engine_(e), ghe_(ghe) {
   goc = &parent.add<ui::Node>("ktVan");
   goc->depth = 300;
@@ -57,12 +57,18 @@ KetThucVanTlmn::KetThucVanTlmn(platform::Engine& e, ui::Node& parent, std::array
   kieuNut(*nutGopY, "nut-gop-y", "Phong_GopY", {176, 52}, 20);
   nutGopY->position = {48, -127};
   nutGopY->active = false;
+  // the promotion area above the panel, in the table's middle (cleared by the second stage),
+  // between the side seats' open cards
   quanCao = &goc->add<ui::Node>("quanCao");
+  quanCao->position = {0, 150};
   mo = &quanCao->add<ui::Sprite>("mo", "nen-mo");
-  quancao1 = &quanCao->add<ui::Sprite>("quancao1");
-  quancao1->position = {-150, 0};
-  quancao2 = &quanCao->add<ui::Sprite>("quancao2");
-  quancao2->position = {150, 0};
+  mo->size = {300, 172};
+  mo->position = {0, -14};
+  mo->depth = -1;
+  quancao1 = &quanCao->add<shell::loadAndCacheImage>("quancao1", e, tweens);
+  quancao1->position = {-72, 0};
+  quancao2 = &quanCao->add<shell::loadAndCacheImage>("quancao2", e, tweens);
+  quancao2->position = {72, 0};
   quanCao->active = false;
 }
 
@@ -85,12 +91,8 @@ void KetThucVanTlmn::hien(const VanTlmn& van, const PhanXu& px) {
   ketQua->destroyChildren();
   mo->active = quancao1->active = quancao2->active = false;
   nguoiCHoiNhat = nhat == 0;
-  if (!nguoiCHoiNhat && !shell::RemoteConfig::quan_cao_link1().empty() &&
-      !shell::RemoteConfig::quan_cao_link2().empty()) {
-    // The tiles' pictures come from the image cache; here they get their names.
-    static_cast<ui::Sprite*>(quancao1)->sprite = shell::RemoteConfig::quan_cao_name1();
-    static_cast<ui::Sprite*>(quancao2)->sprite = shell::RemoteConfig::quan_cao_name2();
-  }
+  // a lost game: the tiles take their pictures, links and captions (downloaded while the panel waits)
+  if (!nguoiCHoiNhat) shell::loadAndCacheImage::dienTuCauHinh(*quancao1, *quancao2);
   quanCao->active = false;
   // the cards the computer seats still hold, laid open (small suits on the side seats)
   for (int id = 1; id < 4; ++id) {
@@ -154,7 +156,7 @@ void KetThucVanTlmn::hienNutVanMoi() {
     return;
   }
   nutVideo->active = false;
-  if (!shell::RemoteConfig::quan_cao_link1().empty() && !shell::RemoteConfig::quan_cao_link2().empty()) {
+  if (shell::loadAndCacheImage::coQuangCao()) {
     quanCao->active = mo->active = quancao1->active = quancao2->active = true;
     nutGopY->active = false;
   }

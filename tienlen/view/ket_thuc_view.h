@@ -13,6 +13,8 @@
 
 #include "platform/engine.h"
 #include "platform/ui/node.h"
+#include "platform/ui/tween.h"
+#include "shell/quang_cao/load_and_cache_image.h"
 #include "tienlen/ket_thuc_van_tlmn.h"
 #include "tienlen/view/ghe_view.h"
 
@@ -22,7 +24,8 @@ class VanTlmn;
 
 class KetThucVanTlmn {
  public:
-  KetThucVanTlmn(platform::Engine& engine, platform::ui::Node& parent, std::array<GheView, 4>& ghe);
+  KetThucVanTlmn(platform::Engine& engine, platform::ui::Node& parent, std::array<GheView, 4>& ghe,
+                 platform::ui::Tweens& tweens);
   ~KetThucVanTlmn();
   KetThucVanTlmn(const KetThucVanTlmn&) = delete;
   KetThucVanTlmn& operator=(const KetThucVanTlmn&) = delete;
@@ -34,8 +37,8 @@ class KetThucVanTlmn {
   platform::ui::Button* nutGopY = nullptr;
   platform::ui::Node* quanCao = nullptr;
   platform::ui::Node* mo = nullptr;
-  platform::ui::Node* quancao1 = nullptr;
-  platform::ui::Node* quancao2 = nullptr;
+  shell::loadAndCacheImage* quancao1 = nullptr;  // the cross-promotion tiles
+  shell::loadAndCacheImage* quancao2 = nullptr;
   platform::ui::Label* hangNguoi = nullptr;
   bool nguoiCHoiNhat = false;
 

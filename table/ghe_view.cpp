@@ -1,18 +1,18 @@
-#include "tienlen/view/ghe_view.h"
+#include "table/ghe_view.h"
 
 #include <algorithm>
 
 #include "platform/ui/art.h"
 #include "shell/ham_ve_string.h"
 #include "table/ten_ghe.h"
-#include "tienlen/view/art_bai.h"
 
-namespace tlmn {
+namespace table {
 
 namespace ui = platform::ui;
 namespace art = platform::ui::art;
 
-void GheView::tao(ui::Node& parent, int id, const std::string& ten, int avataSo, ui::Tweens& tweens) {
+void GheView::tao(ui::Node& parent, int id, const std::string& ten, int avataSo, ui::Tweens& tweens,
+                  const TenHinhBai& tenBai) {
   ID = id;
   goc = &parent.add<ui::Node>("Ghe" + std::to_string(id));
   tienLable = &goc->add<ui::Label>("tienLable", std::string(), 20);
@@ -33,12 +33,12 @@ void GheView::tao(ui::Node& parent, int id, const std::string& ten, int avataSo,
     soBaiLable = &goc->add<ui::Label>("soBaiLable", "0", 30);
     auto& thoi = goc->add<ui::Grid>("dsBaiThoi", 40.0f, 0.0f);
     thoi.depth = 60;
-    dsBaiThoi = std::make_unique<table::DanhSachBai>(&thoi, tenHinhBai());
+    dsBaiThoi = std::make_unique<table::DanhSachBai>(&thoi, tenBai);
     dsBaiThoi->DEPTH = 60;
   } else {
     auto& hang = goc->add<ui::Grid>("dsBaiTay", 44.0f, 0.0f);
     hang.depth = 100;
-    dsBaiTay = std::make_unique<table::DanhSachBai>(&hang, tenHinhBai());
+    dsBaiTay = std::make_unique<table::DanhSachBai>(&hang, tenBai);
     dsBaiTay->DEPTH = 100;
   }
 
@@ -132,7 +132,9 @@ void GheView::tao(ui::Node& parent, int id, const std::string& ten, int avataSo,
 void GheView::hienTien(std::int64_t tien) {
   if (tien == tienHien) return;
   tienHien = tien;
-  if (ID == 0 && tien <= 10000000)
+  if (ID == 0 && tienChuSoTron)
+    tienLable->setText(std::to_string(tien));
+  else if (ID == 0 && tien <= 10000000)
     tienLable->setText("$" + std::to_string(tien));
   else
     tienLable->setText(shell::HamVeString::sTien(tien, true));
@@ -143,4 +145,4 @@ void GheView::removeBaiUp(int n) {
   while (static_cast<int>(baiUp->children().size()) > std::max(n, 0)) baiUp->destroyChild(*baiUp->children().front());
 }
 
-}  // namespace tlmn
+}  // namespace table

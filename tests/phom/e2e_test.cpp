@@ -1,0 +1,174 @@
+// From the lobby to the end of whole Phỏm games and back, the way a person
+// plays: the Phỏm tile, a bet in the chooser, play; then every turn by the
+// buttons (Draw or Eat, a tap on a card and Discard, Lay down, Done, Ù), the
+// end panel, a new game, and back twice. The purse in the store must be the
+// person's chips at every end.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "phom/ban_choi_phom.h"
+#include "phom/view/ban_phom_view.h"
+#include "platform/engine.h"
+#include "platform/ui/scene.h"
+#include "rooms/canh.h"
+#include "rooms/phong_choi.h"
+#include "shell/ham_he_thong.h"
+#include "shell/hang_so.h"
+
+namespace {
+
+namespace ui = platform::ui;
+using shell::HangSo;
+
+class NguoiThat {
+ public:
+  explicit NguoiThat(std::uint64_t seed) : engine(platform::makeHeadlessEngine(seed)), canh(*engine) {
+    ui::Label::setLookup([e = engine.get()](const std::string& k, const std::vector<std::string>& a) {
+      return e->text().format(k, a);
+    });
+    rooms::dangKyCanh(canh);
+    canh.load(HangSo::SCENE_SANH_CHO);
+    canh.applyPending();
+    khung();
+  }
+  ~NguoiThat() { ui::Label::setLookup({}); }
+
+  ui::Node& root() { return canh.current()->root(); }
+  const std::string& tenCanh() { return canh.current()->name(); }
+  void khung() { canh.frame(0.05); }
+  bool chamTai(ui::Node& n, ui::Vec2 diem) {
+    const ui::Vec2 p = n.worldTransform().apply(diem);
+    if (ui::hitTest(root(), p) != &n) return false;
+    canh.pointerDown(p);
+    canh.pointerUp(p);
+    return true;
+  }
+  bool hien(const char* ten) {
+    ui::Button* b = root().findAs<ui::Button>(ten);
+    return b && b->activeInHierarchy() && b->enabled;
+  }
+  bool bam(const char* ten) {
+    ui::Button* b = root().findAs<ui::Button>(ten);
+    const bool ok = b && b->activeInHierarchy() && b->enabled && chamTai(*b, {0, 0});
+    khung();
+    return ok;
+  }
+  rooms::PhongChoi& phong() { return *canh.current()->findBehaviour<rooms::PhongChoi>(); }
+  Phom::BanChoiPhom& ban() { return dynamic_cast<Phom::BanChoiPhom&>(phong().ban()); }
+  Phom::BanPhomView& view() { return dynamic_cast<Phom::BanPhomView&>(phong().manHinh()); }
+  std::int64_t tui() { return shell::HamHeThong(engine->store()).tienNguoiChoi(); }
+  std::int64_t soVan() { return engine->store().getInt(HangSo::KEY_SO_VAN, 0); }
+
+  // a card of the hand is tapped on its left edge, the part the next card leaves showing
+  bool cham(ui::Node& bai) {
+    auto* nut = bai.findAs<ui::Button>("NutBai");
+    const bool ok = nut && chamTai(*nut, {-nut->size.x / 2 + 10, nut->size.y / 4});
+    khung();
+    return ok;
+  }
+  std::vector<ui::Node*> baiTrenTay() {
+    std::vector<ui::Node*> v;
+    for (auto& c : root().find("dsBaiTay")->children()) v.push_back(c.get());
+    return v;
+  }
+
+  // One press of whatever the person's turn shows.
+  void choiBuoc() {
+    if (hien("btU")) {
+      ASSERT_TRUE(bam("btU"));
+      ++soLanU;
+    } else if (hien("btAn")) {
+      ASSERT_TRUE(bam("btAn"));
+      ++soLanAn;
+    } else if (hien("btBoc")) {
+      // the pile itself is the Draw button too
+      ASSERT_TRUE(soLanBoc % 2 == 0 ? bam("btBoc") : bam("bocBai"));
+      ++soLanBoc;
+    } else if (hien("btDanh")) {
+      // from the right: the loose cards are grouped at the end
+      std::vector<ui::Node*> tay = baiTrenTay();
+      for (auto it = tay.rbegin(); it != tay.rend(); ++it) {
+        ASSERT_TRUE(cham(**it));
+        if (bam("btDanh")) {
+          ++soLanDanh;
+          return;
+        }
+      }
+      FAIL() << "no card of the hand could be discarded";
+    } else if (hien("btHa")) {
+      ASSERT_TRUE(bam("btHa"));  // the melds proposed
+      ++soLanHa;
+    } else if (hien("btXong")) {
+      ASSERT_TRUE(bam("btXong"));
+    }
+  }
+
+  void choiHetVan() {
+    for (int buoc = 0; buoc < 40000; ++buoc) {
+      if (view().ktVan->nutVanMoi->activeInHierarchy()) return;
+      if (!ban().ketThuc() && ban().dieuKhien.dangCho()) {
+        choiBuoc();
+        if (::testing::Test::HasFatalFailure()) return;
+      } else {
+        khung();
+      }
+    }
+    FAIL() << "the game did not end";
+  }
+
+  std::unique_ptr<platform::Engine> engine;
+  ui::SceneManager canh;
+  int soLanAn = 0, soLanBoc = 0, soLanDanh = 0, soLanHa = 0, soLanU = 0;
+};
+
+}  // namespace
+
+TEST(PhomE2e, FromTheLobbyWholeGamesByTheButtonsAndBack) {
+  int soLanHa = 0, soLanBoc = 0;
+  for (std::uint64_t seed : {3u, 8u}) {
+    SCOPED_TRACE(seed);
+    NguoiThat n(seed);
+    ASSERT_EQ(n.tenCanh(), "SanhCho");
+    ASSERT_TRUE(n.hien("btPhom"));  // the tile is enabled: the scene exists
+    ASSERT_TRUE(n.bam("btPhom"));
+    ASSERT_TRUE(n.root().find("ChonCuoc")->active);
+    ASSERT_TRUE(n.bam("C100"));
+    ASSERT_TRUE(n.bam("btChoi"));
+    ASSERT_EQ(n.tenCanh(), "Phom");
+    EXPECT_EQ(n.ban().TienCuoc, 100);
+    EXPECT_EQ(n.ban().soCai.tien(0), 5000);
+    for (int van = 0; van < 2; ++van) {
+      const std::int64_t soVanTruoc = n.soVan();
+      n.choiHetVan();
+      if (::testing::Test::HasFatalFailure()) return;
+      Phom::BanChoiPhom& p = n.ban();
+      ASSERT_TRUE(p.ketThuc());
+      ASSERT_TRUE(n.view().ktVan->dangHien());
+      EXPECT_EQ(n.tui(), p.soCai.tien(0));
+      EXPECT_EQ(n.soVan(), soVanTruoc + 1);
+      EXPECT_EQ(p.soCai.kiemTra(), "");
+      ASSERT_TRUE(n.bam("nutVanMoi"));
+      EXPECT_FALSE(n.ban().ketThuc());
+      EXPECT_FALSE(n.view().ktVan->dangHien());
+    }
+    EXPECT_GT(n.soLanDanh, 0);
+    soLanHa += n.soLanHa;
+    soLanBoc += n.soLanBoc;
+
+    // a third game: leave it during the person's turn, with back pressed twice
+    for (int buoc = 0; buoc < 4000 && !n.ban().dieuKhien.dangCho(); ++buoc) n.khung();
+    ASSERT_TRUE(n.ban().dieuKhien.dangCho());
+    const std::int64_t chips = n.ban().soCai.tien(0);
+    ASSERT_TRUE(n.bam("btBack"));
+    EXPECT_EQ(n.tenCanh(), "Phom");
+    EXPECT_TRUE(n.view().thongBaoLabel->active);
+    ASSERT_TRUE(n.bam("btBack"));
+    EXPECT_EQ(n.tenCanh(), "SanhCho");
+    EXPECT_EQ(n.tui(), std::max<std::int64_t>(chips - 400, 0));
+  }
+  EXPECT_GT(soLanBoc, 2);
+  EXPECT_GT(soLanHa, 0);
+}
