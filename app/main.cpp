@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   shot->add_option("--scene", scene, "scene name")->capture_default_str();
   shot->add_option("--out", out, "PNG file to write")->capture_default_str();
   std::vector<std::string> actions;
-  shot->add_option("--do", actions, "after the start, in order: press:BUTTON, tap:NODE, wait:SECONDS, auto (the person's seat plays itself)");
+  shot->add_option("--do", actions, "after the start, in order: press:BUTTON, tap:NODE, wait:SECONDS, until:NODE (frames until it shows), auto (the person's seat plays itself)");
   std::string language;
   shot->add_option("--language", language, "English or Vietnamese (default: English)")
       ->check(CLI::IsMember({"English", "Vietnamese"}));

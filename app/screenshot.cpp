@@ -78,6 +78,18 @@ int screenshot(const std::string& scene, const std::string& out, const std::vect
       ok = false;
       if (platform::ui::Node* n = f.scenes->current()->root().find(a.substr(4))) ok = nhanNutDau(*n);
       f.scenes->frame(1.0 / 60);
+    } else if (a.rfind("until:", 0) == 0) {
+      // frames until the named node shows (a banner, a tag), new games
+      // started as they end, for at most an hour of virtual time
+      ok = false;
+      platform::ui::Node& root = f.scenes->current()->root();
+      for (int i = 0; i < 3600 * 30 && !ok; ++i) {
+        f.scenes->frame(1.0 / 30);
+        const platform::ui::Node* n = root.find(a.substr(6));
+        ok = n && n->activeInHierarchy();
+        if (auto* moi = root.findAs<platform::ui::Button>("nutVanMoi"); !ok && moi && moi->activeInHierarchy())
+          moi->click();
+      }
     } else if (a == "auto") {
       ok = rooms::batTuDong(*f.scenes->current());
     } else {

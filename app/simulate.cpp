@@ -8,6 +8,7 @@
 
 #include "app/verbs.h"
 #include "samloc/mo_phong_sam.h"
+#include "chan/mo_phong_chan.h"
 #include "table/mo_phong.h"
 #include "phom/mo_phong_phom.h"
 #include "tienlen/mo_phong_tlmn.h"
@@ -20,6 +21,7 @@ std::unique_ptr<table::MoPhong> moPhong(const std::string& game, std::int32_t be
   if (game == "tienlen") return std::make_unique<tlmn::MoPhongTlmn>(bet);
   if (game == "samloc") return std::make_unique<SamLoc::MoPhongSam>(bet);
   if (game == "phom") return std::make_unique<Phom::MoPhongPhom>(bet);
+  if (game == "chan") return std::make_unique<Chan::MoPhongChan>();
   return nullptr;
 }
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "chan/ban_choi_chan.h"
+#include "chan/view/ban_chan_view.h"
 #include "phom/ban_choi_phom.h"
 #include "phom/view/ban_phom_view.h"
 #include "rooms/phong_choi.h"
@@ -56,6 +58,14 @@ void dungPhom(platform::ui::Scene& s) {
   s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "phom");
 }
 
+// The Chắn table, played for running points (no bet).
+void dungChan(platform::ui::Scene& s) {
+  nen(s);
+  auto ban = std::make_unique<Chan::BanChoiChan>(s.engine());
+  auto view = std::make_unique<Chan::BanChanView>(*ban, s.root(), s.tweens());
+  s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "chan");
+}
+
 }  // namespace
 
 void dangKyCanh(platform::ui::SceneManager& scenes) {
@@ -70,6 +80,7 @@ void dangKyCanh(platform::ui::SceneManager& scenes) {
              [thongKe = std::make_shared<table::ThongKeThang>()](platform::ui::Scene& s) { dungTienLen(s, thongKe); });
   scenes.add(shell::HangSo::SCENE_SAM_LOC, dungSamLoc);
   scenes.add(shell::HangSo::SCENE_PHOM, dungPhom);
+  scenes.add(shell::HangSo::SCENE_CHAN, [](platform::ui::Scene& s) { dungChan(s); });
 }
 
 bool batTuDong(platform::ui::Scene& scene) {

@@ -1,6 +1,6 @@
 #pragma once
 // The scenes of the program, by name: the main lobby "SanhCho" and the tables
-// whose rooms are part of this build ("TienLenMienNam"). Each table scene is
+// whose rooms are part of this build ("TienLenMienNam", "Chan"). Each table scene is
 // the one room (PhongChoi) around its game's table and screen.
 #include "platform/ui/scene.h"
 

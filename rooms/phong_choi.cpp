@@ -11,6 +11,7 @@
 #include "shell/ham_ve_string.h"
 #include "shell/hang_so.h"
 #include "shell/remote_config.h"
+#include "shell/sanh/luat_choi.h"
 #include "shell/sanh/thong_bao.h"
 
 namespace rooms {
@@ -75,6 +76,9 @@ void PhongChoi::boTri() {
   sao.onClick = [this] { onClick5Sao(); };
   auto& thu = nutTron(r, "btGopY", "✉", {-212, -50}, "nut_tron_vang");
   thu.onClick = [this] { onClickBaoLoi(); };
+  auto& hoi = nutTron(r, "btLuat", "?", {352, -50}, "nut_tron_vang");
+  luatChoi = &r.add<shell::LuatChoi>("LuatChoi");
+  hoi.onClick = [this] { luatChoi->mo(tenGame_); };
   btChiaLai = &r.add<ui::Button>("btChiaLai", "nut_xanh", ui::Vec2{170, 60});
   btChiaLai->anchor = ui::anchor::kTopRight;
   btChiaLai->position = {-350, -50};
@@ -139,6 +143,10 @@ void PhongChoi::update(double dt) {
 // ---- the buttons ----
 
 bool PhongChoi::onBack() {
+  if (luatChoi && luatChoi->active) {
+    luatChoi->dong();
+    return true;
+  }
   if (caiDat && caiDat->active) {
     caiDat->onClickClose();
     return true;
@@ -150,21 +158,24 @@ bool PhongChoi::onBack() {
 void PhongChoi::onClickBack() {
   platform::Engine& e = engine();
   if (!bThoat) {
-    if (ban_->ketThuc())
+    if (ban_->ketThuc() || tienPhatThoat() == 0)
       manHinh_->hienThongBao(e.text().get("ThongBao_NhanLai"), 2);
     else
-      manHinh_->hienThongBao(e.text().get("ThongBao_ThoatMatTien"), 3);
+      manHinh_->hienThongBao(
+          e.text().format("ThongBao_ThoatMatTienSo", {shell::HamVeString::sTien(tienPhatThoat(), true)}), 3);
     bThoat = true;
     cancelInvoke("huyThoat");
     invoke("huyThoat", 3, [this] { huyThoat(); });
     return;
   }
-  if (!ban_->ketThuc()) {
-    // leaving a game that is still on costs the table's charge (Tiến lên four bets)
-    const std::int64_t phat = ban_->tienPhatThoat();
-    ban_->datTienNguoiChoi(std::max<std::int64_t>(ban_->tienNguoiChoi() - phat, 0));
-  }
+  if (!ban_->ketThuc()) ban_->datTienNguoiChoi(std::max<std::int64_t>(ban_->tienNguoiChoi() - tienPhatThoat(), 0));
   scene().manager().load(HangSo::SCENE_SANH_CHO);
+}
+
+std::int64_t PhongChoi::tienPhatThoat() const {
+  // leaving a game that is still on costs the table's charge (Tiến lên and
+  // Phỏm four bets, Sâm ten, Chắn nothing), as far as the chips go
+  return std::clamp<std::int64_t>(ban_->tienPhatThoat(), 0, std::max<std::int64_t>(ban_->tienNguoiChoi(), 0));
 }
 
 void PhongChoi::onClickVanMoi() {
@@ -183,10 +194,12 @@ void PhongChoi::onClickSetUp() { caiDat->mo(); }
 
 void PhongChoi::onClick5Sao() {
   const std::string& trang = shell::CaiDatTrienKhai::hienTai().storePage;
+  bool mo = false;
   if (trang.empty())
     platform::log::error("rating: no store page is configured");
   else
-    engine().urls().open(trang);
+    mo = engine().urls().open(trang);
+  if (!mo) manHinh_->hienThongBao(engine().text().get("ThongBao_KhongMoTrinhDuyet"), 3);
 }
 
 std::string PhongChoi::MyEscapeURL(std::string_view url) {
@@ -224,7 +237,8 @@ void PhongChoi::onClickBaoLoi() {
     platform::log::error("feedback: the mail address from the settings is refused");
     mail.clear();
   }
-  e.urls().open(diaChiGopY(mail, tenGame_, e.system().platform, platform::appVersion()));
+  if (!e.urls().open(diaChiGopY(mail, tenGame_, e.system().platform, platform::appVersion())))
+    manHinh_->hienThongBao(e.text().get("ThongBao_KhongMoThu"), 3);
 }
 
 void PhongChoi::onXemVideo() {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/ui/scene.h"
+#include "shell/sanh/luat_choi.h"
 #include "shell/sanh/setting.h"
 #include "table/ban_khung.h"
 #include "table/man_hinh.h"
@@ -39,6 +40,8 @@ class PhongChoi : public platform::ui::Behaviour {
 
   // ---- the buttons
   void onClickBack();
+  // What leaving now costs: four bets while the game is on, at most the chips.
+  std::int64_t tienPhatThoat() const;
   void huyThoat() { bThoat = false; }
   void onClickVanMoi();
   void onClickChialai();
@@ -59,6 +62,7 @@ class PhongChoi : public platform::ui::Behaviour {
   platform::ui::Label* mucCuoc = nullptr;
   platform::ui::Button* btChiaLai = nullptr;
   shell::Settingtlmn* caiDat = nullptr;
+  shell::LuatChoi* luatChoi = nullptr;  // the rules page ("?")
   bool bThoat = false;
 
  private:

@@ -30,8 +30,13 @@ void CheckBox::hien(bool bat) {
 
 void CheckBox::addInfo(std::string key, std::string text, std::int64_t macDinh) {
   sKey = std::move(key);
+  macDinh_ = macDinh;
   updateText(std::move(text));
-  hien(store_.getInt(sKey, macDinh) == 1);
+  docLai();
+}
+
+void CheckBox::docLai() {
+  if (!sKey.empty()) hien(store_.getInt(sKey, macDinh_) == 1);
 }
 
 void CheckBox::OncClick() {

@@ -25,6 +25,9 @@ class CheckBox : public platform::ui::Button {
   // A press: flips the marks, stores 1 or 0 under the key, tells the listeners.
   void OncClick();
   void updateText(std::string text);
+  // Shows the state stored under the key now (the store may have been
+  // changed behind the toggle, or emptied).
+  void docLai();
 
   bool isOn() const { return on_->active; }
   platform::ui::Sprite& on() { return *on_; }
@@ -38,6 +41,7 @@ class CheckBox : public platform::ui::Button {
   void hien(bool bat);
 
   platform::Store& store_;
+  std::int64_t macDinh_ = 0;
   platform::ui::Sprite* on_;
   platform::ui::Sprite* off_;
 };

@@ -137,7 +137,10 @@ void ChonCuoc::capNhatMucCuoc(LoaiGame loaiGame) {
 
 void ChonCuoc::onClickChon(ui::Button& button, std::int32_t cuoc) {
   const std::int64_t tien = HamHeThong(engine_.store()).tienNguoiChoi();
-  if (!duocCuoc(cuoc, tien)) return;
+  if (!duocCuoc(cuoc, tien)) {
+    if (khiKhongDuTien) khiKhongDuTien(cuoc, 8 * static_cast<std::int64_t>(cuoc));
+    return;
+  }
   datDanhDau(button);
   engine_.store().setInt(HangSo::KEY_TIEN_CUOC, cuoc);
 }

@@ -10,6 +10,7 @@
 // (the rungs), "chon" (the frame, a child of the chosen rung's button),
 // "btChoi" (play), "btDong" (close), "tieuDe" and "tien" (title and purse).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/engine.h"
@@ -28,8 +29,10 @@ class ChonCuoc : public platform::ui::Node, public MucCuoc {
   // stored back, and framed when it is a rung.
   void capNhatMucCuoc(LoaiGame loaiGame);
   // A rung's button was pressed: a bet the purse covers is framed and
-  // stored; another bet changes nothing and shows no message.
+  // stored; another bet changes nothing but is refused through khiKhongDuTien.
   void onClickChon(platform::ui::Button& button, std::int32_t cuoc);
+  // A bet the purse cannot cover was pressed: the bet, and what the purse must exceed.
+  std::function<void(std::int32_t cuoc, std::int64_t canHon)> khiKhongDuTien;
   void onClickClose();
   // Loads the table scene of the game, then hides the banner.
   void onClickPlay();

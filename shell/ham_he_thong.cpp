@@ -1,5 +1,6 @@
 #include "shell/ham_he_thong.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -78,6 +79,14 @@ std::int32_t HamHeThong::mucCuoc() { return docInt32(HangSo::KEY_TIEN_CUOC, 50);
 void HamHeThong::capNhatTienCuoc(std::int32_t cuoc) { store_.setInt(HangSo::KEY_TIEN_CUOC, cuoc); }
 
 std::int32_t HamHeThong::sovan() { return docInt32(HangSo::KEY_SO_VAN, 0); }
+
+std::int64_t HamHeThong::soVanThang() { return std::max<std::int64_t>(store_.getInt(HangSo::KEY_VAN_THANG_NGUOI_CHOI, 0), 0); }
+
+std::int64_t HamHeThong::tienThangLonNhat() { return std::max<std::int64_t>(store_.getInt(HangSo::KEY_THANG_LON_NHAT, 0), 0); }
+
+void HamHeThong::ghiTienThang(std::int64_t tien) {
+  if (tien > tienThangLonNhat()) store_.setInt(HangSo::KEY_THANG_LON_NHAT, tien);
+}
 void HamHeThong::tangSovan() {
   const std::int32_t n = sovan();
   store_.setInt(HangSo::KEY_SO_VAN, static_cast<std::int64_t>(n) + 1);

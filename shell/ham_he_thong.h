@@ -36,6 +36,12 @@ class HamHeThong {
   std::int32_t sovan();
   void tangSovan();
 
+  // The person's record: games won, and the biggest win of one game (kept
+  // when a game's winnings exceed it).
+  std::int64_t soVanThang();
+  std::int64_t tienThangLonNhat();
+  void ghiTienThang(std::int64_t tien);
+
   // Chosen avatar, 1..5 (default 1).
   std::int32_t avataNguoiChoi();
   void capNhatAvataNguoiChoi(std::int32_t n);

@@ -37,6 +37,7 @@ struct HangSo {
   static constexpr const char* KEY_AVATA = "key_avata";                          // avatar 1..5
   static constexpr const char* KEY_VAN_THANG_NGUOI_CHOI = "key_van_thang_nguoi_choi";
   static constexpr const char* KEY_VAN_THUA_NGUOI_CHOI = "key_van_thua_nguoi_choi";
+  static constexpr const char* KEY_THANG_LON_NHAT = "key_thang_lon_nhat";  // the person's biggest win of a game
   static constexpr const char* KEY_DIEM_NGUOI_CHOI = "key_diem_nguoi_choi";  // Chắn running scores
   static constexpr const char* KEY_DIEM_MAY1 = "key_diem_may1";
   static constexpr const char* KEY_DIEM_MAY2 = "key_diem_may2";

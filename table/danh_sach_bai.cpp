@@ -119,6 +119,14 @@ void DanhSachBai::daXoa(int soLa) {
   capNhatDepth();
 }
 
+void DanhSachBai::datThuTu(std::vector<Bai*> thuTu) {
+  if (thuTu == listBai) return;
+  listBai = std::move(thuTu);
+  platform::ui::Grid::Hold giu(grid);
+  xepLaiLuoi();
+  capNhatDepth();
+}
+
 void DanhSachBai::reposition() {
   if (grid) grid->reposition();
   capNhatDepth();

@@ -2,6 +2,7 @@
 // A row of card views, for every game: a hand, a pile of played cards or a
 // revealed hand, laid out in its grid. The row names its cards' pictures by
 // its game's TenHinhBai; a tap on one of its cards goes to khiCham.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,8 +58,26 @@ class DanhSachBai {
   Bai* layRa(int so, int chat);
   void reposition();
   void capNhatDepth(int offset = 0);
+  // Lays the row out in the order of these cards (anything with so and chat):
+  // a hand arranged by its combinations, or back in plain order. Views of
+  // cards not named keep their order after the named ones.
+  template <class C>
+  void sapXepTheo(const std::vector<C>& thuTu) {
+    std::vector<Bai*> moi;
+    moi.reserve(listBai.size());
+    for (const C& c : thuTu)
+      for (Bai* v : listBai)
+        if (v->la(c.so, c.chat) && std::find(moi.begin(), moi.end(), v) == moi.end()) {
+          moi.push_back(v);
+          break;
+        }
+    for (Bai* v : listBai)
+      if (std::find(moi.begin(), moi.end(), v) == moi.end()) moi.push_back(v);
+    datThuTu(std::move(moi));
+  }
 
  private:
+  void datThuTu(std::vector<Bai*> thuTu);  // the same views in a new order
   void xoaMot(int so, int chat);
   void daXoa(int soLa);
   void xepLaiLuoi();  // puts the views back into the grid in list order

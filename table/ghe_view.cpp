@@ -100,6 +100,10 @@ void GheView::tao(ui::Node& parent, int id, const std::string& ten, int avataSo,
   goCong->rotation = 12;
   // a computer seat's badge on the upper left of its avatar's rim, clear of the face
   ketQua->position = id == 0 ? ui::Vec2{0, 130} : ui::Vec2{av.x - 30, av.y + 30};
+  // the person's money popups rise over the hand, not behind it
+  if (id == 0) ketQua->depth = 290;
+  // the marks: above the avatar, below it for the top seat
+  dau.tao(*goc, id == 2 ? ui::Vec2{av.x, av.y - 70} : ui::Vec2{av.x + (id == 0 ? 40.0f : 0.0f), av.y + 66});
   if (baiTayUp) {
     baiTayUp->position = tay;
     baiTayUp->depth = 4;

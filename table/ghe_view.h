@@ -12,6 +12,7 @@
 #include "platform/ui/node.h"
 #include "platform/ui/tween.h"
 #include "table/danh_sach_bai.h"
+#include "table/dau_ghe.h"
 
 namespace table {
 
@@ -28,6 +29,7 @@ struct GheView {
   std::unique_ptr<table::DanhSachBai> dsBaiThoi;  // a computer seat's cards left, shown at the end
   std::unique_ptr<table::DanhSachBai> dsBaiTay;   // the person's hand
   std::int64_t tienHien = -1;                     // the chips the label shows
+  DauGhe dau;  // passed tag, the rank as it goes out, one card left
   // The person's chips in plain decimals whatever the amount (else "$" and
   // the digits up to 10,000,000, the short form above).
   bool tienChuSoTron = false;

@@ -27,6 +27,22 @@ class GheQuyetDinh {
   virtual bool quyetDinhNgay(Ban& /*ban*/, int /*ghe*/, Nuoc& /*nuoc*/, double& /*giay*/) { return false; }
 };
 
+// A seat that always decides at once (a computer seat): where a game awaits
+// it anyway, it shows its move after its thinking time, then holds while the
+// table is paused, as every wait of a game does. Ban is the game's table (a
+// KhungBan).
+template <class Ban, class Nuoc>
+class GheQuyetDinhNgay : public GheQuyetDinh<Ban, Nuoc> {
+ public:
+  bool quyetDinhNgay(Ban& ban, int ghe, Nuoc& nuoc, double& giay) override = 0;
+  platform::Routine quyetDinh(Ban& ban, int ghe, Nuoc& nuoc) final {
+    double giay = 0;
+    quyetDinhNgay(ban, ghe, nuoc, giay);
+    co_await platform::wait(giay);
+    if (ban.isPause) co_await ban.choTiepTuc();
+  }
+};
+
 // The views of a game: observers of its events, absent in a headless game.
 template <class SuKien>
 class NguoiXem {

@@ -32,6 +32,12 @@ struct ThietLap {
   int thangVanTruoc = -1;
   // Fixed hands in card text by seat ID (tests and replays); empty: dealt.
   std::array<std::string, 4> baiCoDinh;
+  // With fixed hands, the first cards of the stock in draw order (a game
+  // with a stock); the rest of the deck follows.
+  std::string nocCoDinh;
+  // Each seat's running score at the start, by seat ID (a game played for
+  // points); none: the stored scores.
+  std::optional<std::array<std::int32_t, 4>> diem;
   // The remote settings the game reads, by key; a key missing here takes
   // the built-in default.
   std::map<std::string, std::int32_t> cauHinh;

@@ -42,13 +42,6 @@ bool MayTlmn::quyetDinhNgay(BanChoiTlmn& ban, int id, NuocDi& nuoc, double& giay
   return true;
 }
 
-platform::Routine MayTlmn::quyetDinh(BanChoiTlmn& ban, int id, NuocDi& nuoc) {
-  double giay = 0;
-  quyetDinhNgay(ban, id, nuoc, giay);
-  co_await platform::wait(giay);
-  if (ban.isPause) co_await ban.choTiepTuc();
-}
-
 // ---- the table ----
 
 BanChoiTlmn::BanChoiTlmn(platform::Engine& e)
@@ -285,6 +278,7 @@ void BanChoiTlmn::apDungPhanXu(bool thangTrang) {
     tra({k.tra, k.nhan, k.soTien},
         thangTrang && px.hang[k.nhan] == HangVan::THANG_TRANG ? THANG_TRANG_TIEN : VE);
   tienThang = px.tienThang;
+  heThong.ghiTienThang(tienThang);
   if (!thangTrang) {  // an instant win changes neither weight
     thongKe->vanThang += static_cast<float>(px.vanThangCong);
     thongKe->vanThua += px.vanThuaCong;

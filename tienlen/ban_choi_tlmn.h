@@ -41,9 +41,8 @@ using GheQuyetDinhTlmn = table::GheQuyetDinh<BanChoiTlmn, NuocDi>;
 using NguoiXemTlmn = table::NguoiXem<SuKienTlmn>;
 
 // A computer seat: the strategy on its grouped hand, then its thinking time.
-class MayTlmn : public GheQuyetDinhTlmn {
+class MayTlmn : public table::GheQuyetDinhNgay<BanChoiTlmn, NuocDi> {
  public:
-  platform::Routine quyetDinh(BanChoiTlmn& ban, int ghe, NuocDi& nuoc) override;
   bool quyetDinhNgay(BanChoiTlmn& ban, int ghe, NuocDi& nuoc, double& giay) override;
   // The play the strategy picks for seat ghe now, checked against the rules:
   // a refused play (logged) passes, a lead is never passed.
@@ -64,7 +63,10 @@ class DieuKhienTlmn {
   DanhSachBC chon;             // the selection, ascending
 
   // A tap on a card of the hand: selects it with the combination it completes,
-  // or puts a selected card back. False for a card not in the hand.
+  // or puts a selected card back. Leading, a card the completion raised
+  // beside the cards the person tapped is taken as the next card of the
+  // person's own run: the tap keeps it (a second tap puts it back). False for
+  // a card not in the hand.
   bool cham(const BC& c);
   void huyChon();       // Clear
   bool bamDanh();       // Play: the selection, when the rules take it (else a toast)
@@ -92,6 +94,7 @@ class DieuKhienTlmn {
   std::optional<NuocDi> nuocCho_;
   BanChoiTlmn& ban_;
   DanhSachBC truoc_, moi_;
+  DanhSachBC daCham_;  // the selected cards the person tapped (the rest the completion added)
 };
 
 // The person's seat: shows the buttons and waits for a press (at once when

@@ -12,12 +12,23 @@ bool DieuKhienTlmn::cham(const BC& c) {
   const GheTlmn& g = v.ghe[0];
   if (v.isKetThucVan || std::find(g.lBaiTrenTay.begin(), g.lBaiTrenTay.end(), c) == g.lBaiTrenTay.end())
     return false;
+  const auto co = [](const DanhSachBC& ds, const BC& x) { return std::find(ds.begin(), ds.end(), x) != ds.end(); };
   const auto it = std::find(chon.begin(), chon.end(), c);
   if (it != chon.end()) {
-    chon.erase(it);
+    // Building a run by taps: the completion raised the next card already,
+    // and this tap on it is the person's own next card, not a take-back.
+    const bool keBen = std::any_of(daCham_.begin(), daCham_.end(), [&c](const BC& d) { return d.so == c.so + 1 || d.so + 1 == c.so; });
+    if (v.baiVuaDanh.empty() && !co(daCham_, c) && keBen) {
+      daCham_.push_back(c);
+    } else {
+      chon.erase(it);
+      std::erase(daCham_, c);
+    }
   } else {
     ChonBai::chonVao(g.baiTrenTay, g.lBaiTrenTay, c, chon, v.baiVuaDanh, v.trangThaiVuaDanh, moi_, truoc_);
     chon.swap(moi_);
+    std::erase_if(daCham_, [&](const BC& d) { return !co(chon, d); });
+    daCham_.push_back(c);
   }
   capNhat();
   return true;
@@ -25,6 +36,7 @@ bool DieuKhienTlmn::cham(const BC& c) {
 
 void DieuKhienTlmn::huyChon() {
   chon.clear();
+  daCham_.clear();
   capNhat();
 }
 
@@ -43,6 +55,7 @@ bool DieuKhienTlmn::bamDanh() {
   }
   NuocDi n = NuocDi::danh(chon);
   chon.clear();
+  daCham_.clear();
   an();
   return gui(std::move(n));
 }
@@ -86,6 +99,7 @@ void DieuKhienTlmn::an() {
 
 void DieuKhienTlmn::vanMoi() {
   chon.clear();
+  daCham_.clear();
   nuocCho_.reset();
   hienNut = hienBo = danhDuoc = hienDanhNhanh = false;
   if (khiDoi) khiDoi();

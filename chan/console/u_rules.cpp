@@ -277,6 +277,15 @@ void registerURules(console::Registry& r) {
   r.add(g, "onClickXUONG", onClickXuongJson);
   r.add(g, "reStart", reStartJson);
   r.add(g, "ketQuaMayU", ketQuaMayJson);
+  // the result panel's line for a computer's win, and the two score changes
+  r.add(g, "KetThucVanChan.hienKetThucVan", [](const json& a) {
+    chiNhan(a, {"Ten", "thongKe", "humanIsBao", "key_ga"});
+    const std::string ten = a.contains("Ten") ? console::argString(a, "Ten") : "Chánh Tổng";
+    if (ten == "Bạn") throw BadInput("\"Ten\" must be a computer seat: the person's win is declared");
+    const KetQuaMayU kq = ketQuaMayU(ten, docTongKe(a, "thongKe"), argIntTuyChon(a, "key_ga", 1) == 1,
+                                     argBoolTuyChon(a, "humanIsBao", false));
+    return json{{"line", kq.thongBao}, {"winnerChange", kq.diemMay}, {"humanChange", kq.diemNguoi}};
+  });
 }
 
 }  // namespace Chan::console_json

@@ -109,7 +109,10 @@ const Renderer::TextTex* Renderer::text(const ui::Label& l, int px, int wrapPx) 
 }
 
 void Renderer::evictTexts() {
-  if (texts_.size() < 256) return;
+  // a table shows some 60 texts at a time; the money texts change all game
+  // long, so the textures of texts not drawn for a second go once the cache
+  // holds twice that (a game's memory stays flat)
+  if (texts_.size() < 128) return;
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.used > 60) {
       SDL_DestroyTexture(it->second.tex);

@@ -3,6 +3,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include "platform/log.h"
 
 namespace platform::sdl {
@@ -30,18 +34,33 @@ SdlRuntime::~SdlRuntime() {
   SDL_Quit();
 }
 
+namespace {
+SDL_Window* taoCuaSo(const WindowOptions& o) {
+  return SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+}  // namespace
+
 std::unique_ptr<Window> Window::open(const WindowOptions& o, std::string& error) {
   std::unique_ptr<Window> w(new Window());
-  w->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // SDL's software renderer unless VN_RENDERER=accelerated asks for the
+  // GPU's: the table is flat pictures drawn only when something changed, and
+  // a GL driver that rasterizes on the processor (a virtual display) costs
+  // tens of megabytes and more time per frame than SDL's own drawing.
+  const char* chon = std::getenv("VN_RENDERER");
+  const bool tangToc = chon && std::string(chon) == "accelerated";
+  if (!tangToc) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  w->window_ = taoCuaSo(o);
   if (!w->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
   SDL_SetWindowMinimumSize(w->window_, 320, 180);
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (tangToc) {
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->renderer_) log::info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+  }
   if (!w->renderer_) {
-    log::info(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     w->software_ = true;
   }
@@ -107,9 +126,20 @@ ui::Vec2 Window::toDesign(float x, float y) const {
   return ui::Letterbox::fit(ow, oh).toDesign({x * kx, y * ky});
 }
 
-bool Window::pump(ui::SceneManager& scenes) {
+bool Window::pump(ui::SceneManager& scenes) { return pump(scenes, 0); }
+
+bool Window::pump(ui::SceneManager& scenes, double waitSeconds) {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) handle(e, scenes);
+  lastEvents_ = 0;
+  const int ms = static_cast<int>(waitSeconds * 1000);
+  if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) {
+    handle(e, scenes);
+    ++lastEvents_;
+  }
+  while (SDL_PollEvent(&e)) {
+    handle(e, scenes);
+    ++lastEvents_;
+  }
   return !closed_;
 }
 

@@ -60,6 +60,11 @@ class Window {
 
   // Hands every waiting event to the scenes; false once the window is closed.
   bool pump(ui::SceneManager& scenes);
+  // The same, first waiting up to waitSeconds for an event when none is
+  // queued (the loop sleeps on a still screen).
+  bool pump(ui::SceneManager& scenes, double waitSeconds);
+  // Events handled by the last pump (an input or a window change: draw).
+  int lastEvents() const { return lastEvents_; }
   // One event (exposed for tests of the mapping).
   void handle(const SDL_Event& e, ui::SceneManager& scenes);
   // A window point (SDL's mouse coordinates) in design coordinates.
@@ -75,6 +80,7 @@ class Window {
   bool handCursor_ = false;
   SDL_Cursor* hand_ = nullptr;
   bool minimised_ = false;
+  int lastEvents_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -192,7 +192,15 @@ Button::Button(std::string n, std::string s, Vec2 sz) : Node(std::move(n)), spri
 }
 
 bool Button::click() {
-  if (!enabled || !activeInHierarchy() || !onClick) return false;
+  if (!activeInHierarchy()) return false;
+  if (!enabled) {
+    if (onRefused) {
+      auto handler = onRefused;  // copied as onClick is below
+      handler();
+    }
+    return false;
+  }
+  if (!onClick) return false;
   // copy: the handler may destroy this button (closing its own panel)
   auto handler = onClick;
   handler();

@@ -204,7 +204,7 @@ class Label : public Node {
 };
 
 // A clickable picture with a text on it. A disabled button is drawn greyed and
-// ignores presses.
+// ignores presses, but for its refusal handler (onRefused), which may say why.
 class Button : public Node {
  public:
   Button(std::string name, std::string sprite, Vec2 size);
@@ -215,10 +215,14 @@ class Button : public Node {
   bool pressedDown = false;  // held under the pointer: drawn darker and a little smaller, label included
   bool hovered = false;      // the mouse is over it (drawn a little brighter)
   std::function<void()> onClick;
+  std::function<void()> onRefused;  // a press while disabled (shown): why nothing happens
 
   Label& label() { return *label_; }
-  // Runs the click handler when the button is enabled and shown; true when it ran.
+  // Runs the click handler when the button is enabled and shown; true when it
+  // ran. A shown disabled button runs its refusal handler instead (false).
   bool click();
+  // A press on it is taken (enabled, or it says why not).
+  bool takesPress() const { return enabled || onRefused != nullptr; }
 
  private:
   Label* label_;

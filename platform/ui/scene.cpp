@@ -203,10 +203,10 @@ void SceneManager::pointerDown(Vec2 p) {
   pointerCancel();
   if (!current_) return;
   auto* b = dynamic_cast<Button*>(hitTest(current_->root(), p));
-  if (!b || !b->enabled) return;
+  if (!b || !b->takesPress()) return;
   pressed_ = b;
   pressedLife_ = b->lifeToken();
-  b->pressedDown = true;
+  b->pressedDown = b->enabled;  // a refused press is not drawn pushed in
 }
 
 void SceneManager::pointerUp(Vec2 p) {

@@ -7,6 +7,9 @@
 // the profile then lives in memory for the visit, and the lobby says so.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  // a phone's screen has many pixels: WebGL draws them, where SDL's own
+  // drawing would copy the whole canvas on every frame
+  ENV.VN_RENDERER = 'accelerated';
   FS.mkdir('/profile');
   try {
     if (typeof indexedDB === 'undefined' || !indexedDB) throw 'no IndexedDB';

@@ -8,6 +8,7 @@
 #include "platform/ui/art.h"
 #include "shell/cai_dat_trien_khai.h"
 #include "shell/ham_he_thong.h"
+#include "shell/ham_ve_string.h"
 #include "shell/hang_so.h"
 #include "shell/muc_cuoc.h"
 #include "shell/ngon_ngu.h"
@@ -58,6 +59,11 @@ ui::Button& oGame(ui::Node& luoi, const std::string& ten, const std::string& tie
     c.position = {k * 36, -std::abs(k) * 8};
     c.depth = i;
   }
+  auto& luat = o.add<ui::Button>("btLuat", "nut_tron_vang", ui::Vec2{46, 46});
+  luat.position = {108, 138};
+  luat.depth = 25;
+  luat.label().setText("?");
+  luat.label().fontSize = 24;
   auto& sap = o.add<ui::Sprite>("SapRaMat", "bang_toi");
   sap.size = {210, 44};
   sap.position = {0, 36};
@@ -136,6 +142,7 @@ void SanhCho::dung(ui::Scene& s) {
   auto& rate = root.add<Popup>("PopupRate");
   rate.depth = 310;
   root.add<Popup>("PopupXoa").depth = 320;
+  root.add<LuatChoi>("LuatChoi");
   ThongBao::tao(s, root, {0, -200});
   s.addBehaviour<SanhCho>();
 }
@@ -187,6 +194,18 @@ void SanhCho::start() {
   r.findAs<ui::Button>("btThoat")->onClick = [this] { onClickThoat(); };
   freeChip->onClick = [this] { onClickFreeChip(); };
   freeChip->enabled = bangFreeChip != nullptr;
+  luatChoi = r.findAs<LuatChoi>("LuatChoi");
+  for (const auto& [nut, ma] : {std::pair{"btTienLen", "tlmn"}, {"btSamLoc", "samloc"}, {"btPhom", "phom"}, {"btChan", "chan"}})
+    r.find(nut)->findAs<ui::Button>("btLuat")->onClick = [this, m = std::string(ma)] { luatChoi->mo(m); };
+  thongTin->btHoSo->onClick = [this] {
+    HamHeThong h(engine().store());
+    thongTin->moThongKe(h);
+  };
+  chonCuoc->khiKhongDuTien = [this](std::int32_t cuoc, std::int64_t canHon) {
+    if (thongBao)
+      thongBao->hienThongBaoKey("ThongBao_CuocKhongDuTien", 3,
+                                {HamVeString::sTien(cuoc, true), HamVeString::sTien(canHon, true)});
+  };
 
   // the tiles come in one after the other
   int i = 0;
@@ -207,6 +226,9 @@ void SanhCho::batNutGame() {
     auto* b = root().findAs<ui::Button>(nut);
     b->enabled = scene().manager().has(canh);
     b->find("SapRaMat")->active = !b->enabled;
+    b->onRefused = [this] {
+      if (thongBao) thongBao->hienThongBaoKey("ThongBao_SapRaMat", 2);
+    };
   };
   bat("btTienLen", HangSo::SCENE_TIEN_LEN);
   bat("btSamLoc", HangSo::SCENE_SAM_LOC);
@@ -218,7 +240,9 @@ void SanhCho::batNutGame() {
 
 bool SanhCho::onBack() {
   // an open panel closes first; the lobby itself takes the back key as exit
-  if (popupXoa->active)
+  if (luatChoi && luatChoi->active)
+    luatChoi->dong();
+  else if (popupXoa->active)
     popupXoa->noClick();
   else if (popup->active)
     popup->noClick();
@@ -288,8 +312,13 @@ void SanhCho::onClickXoaDulieu() {
 }
 
 void SanhCho::xoaDuLieu() {
-  HamHeThong heThong(engine().store());
+  platform::Engine& e = engine();
+  HamHeThong heThong(e.store());
   heThong.xoaDuLieu();
+  // the language in use stays; the sound and the settings panel are as the empty store says
+  e.store().setString(HangSo::KEY_NGON_NGU, e.text().language());
+  e.audio().setVolume(e.store().getInt(HangSo::KEY_TIENG, 1) == 1 ? 1 : 0);
+  caiDat->docLai();
   thongTin->batDau(heThong);
   if (thongBao) thongBao->hienThongBaoKey("ThongBao_DaXoaDuLieu", 2);
 }
@@ -326,10 +355,12 @@ void SanhCho::hienRate() {
 
 void SanhCho::rategame() {
   const std::string& trang = CaiDatTrienKhai::hienTai().storePage;
+  bool mo = false;
   if (trang.empty())
     platform::log::error("rating: no store page is configured");
   else
-    engine().urls().open(trang);
+    mo = engine().urls().open(trang);
+  if (!mo && thongBao) thongBao->hienThongBaoKey("ThongBao_KhongMoTrinhDuyet", 3);
   engine().store().setInt(HangSo::KEY_DAT_RATE, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/chon_cuoc.h"
 #include "shell/remote_config.h"
 #include "shell/sanh/bang_sanh.h"
+#include "shell/sanh/luat_choi.h"
 #include "shell/sanh/popup.h"
 #include "shell/sanh/setting.h"
 #include "shell/sanh/thong_bao.h"
@@ -54,6 +55,7 @@ class SanhCho : public platform::ui::Behaviour {
   ThongBao* thongBao = nullptr;
   Popup* popup = nullptr;     // the rating prompt
   Popup* popupXoa = nullptr;  // delete-data confirmation
+  LuatChoi* luatChoi = nullptr;  // a game's rules page (each tile's "?")
   bool bThoat = false;
 
  private:

@@ -88,10 +88,16 @@ void BangCaiDat::Start() {
 }
 
 void BangCaiDat::mo() {
-  // the language may have been changed elsewhere since the panel was made
+  // the store may have been changed elsewhere since the panel was made
+  docLai();
+  active = true;
+}
+
+void BangCaiDat::docLai() {
+  for (CheckBox* o : {chbDung, chbTieng, chbPlaybutton})
+    if (o) o->docLai();
   ngonngu = engine_.store().getString(HangSo::KEY_NGON_NGU, HangSo::ENGLISH);
   showNgonNgu();
-  active = true;
 }
 
 void BangCaiDat::onClickClose() {
@@ -163,6 +169,13 @@ void Setting::showNgonNgu() {
   BangCaiDat::showNgonNgu();
   if (chbGuiBai) chbGuiBai->updateText(engine_.text().get("Poupup_GuiBai"));
   if (chbCongBang) chbCongBang->updateText(engine_.text().get("CaiDat_CongBang"));
+}
+
+void Setting::docLai() {
+  BangCaiDat::docLai();
+  for (CheckBox* o : {chbGuiBai, chbCongBang})
+    if (o) o->docLai();
+  danhDauAvata(HamHeThong(engine_.store()).avataNguoiChoi());
 }
 
 void Setting::onClickClose() {

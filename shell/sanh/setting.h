@@ -32,7 +32,11 @@ class BangCaiDat : public platform::ui::Node {
   // play: true); the table's screen moves them.
   std::function<void(bool trai)> khiDoiBenNut;
 
+  // Opens the panel as the store has it now.
   void mo();
+  // Every toggle, the language and (the lobby's) the avatar as stored: after
+  // the store was emptied nothing shows the old state.
+  virtual void docLai();
   virtual void onClickClose();
   void NgonNguClick();
   virtual void showNgonNgu();
@@ -59,6 +63,7 @@ class Setting : public BangCaiDat {
   ThongTin* thongtin;
 
   void showNgonNgu() override;
+  void docLai() override;
   void onClickClose() override;
   void guibai(bool show);
   void avataClick(std::int32_t n);  // avata1Click .. avata5Click

@@ -1,5 +1,7 @@
 #include "shell/sanh/thong_tin.h"
 
+#include <algorithm>
+
 #include "platform/ui/art.h"
 #include "shell/ham_ve_string.h"
 
@@ -40,11 +42,49 @@ ThongTin::ThongTin(std::string name) : ui::Node(std::move(name)) {
   chip = &add<ui::Label>("chip", "", 20);
   chip->active = false;  // the games are played for one purse; the chip line is kept for later
   chip->depth = 2;
+
+  btHoSo = &add<ui::Button>("btHoSo", "", ui::Vec2{330, 84});
+  btHoSo->position = {40, 0};
+  btHoSo->depth = 3;
+  bangThongKe = &add<ui::Sprite>("bangThongKe", "bang_toi");
+  bangThongKe->size = {330, 168};
+  bangThongKe->position = {40, -136};
+  bangThongKe->depth = 60;
+  bangThongKe->blocksInput = true;
+  bangThongKe->active = false;
+  for (int i = 0; i < 4; ++i) {
+    thongKe[i] = &bangThongKe->add<ui::Label>("dong" + std::to_string(i), "", 22);
+    thongKe[i]->align = ui::Align::Left;
+    thongKe[i]->position = {-140, 54.0f - 36 * i};
+    thongKe[i]->color = i == 3 ? art::kGoldLight : art::kCream;
+    thongKe[i]->depth = 1;
+  }
+}
+
+void ThongTin::moThongKe(HamHeThong& heThong) {
+  if (bangThongKe->active) {
+    anThongKe();
+    return;
+  }
+  hienThongKe(heThong);
+  bangThongKe->active = true;
+}
+
+void ThongTin::anThongKe() { bangThongKe->active = false; }
+
+void ThongTin::hienThongKe(HamHeThong& heThong) {
+  const std::int64_t van = std::max<std::int64_t>(heThong.sovan(), 0);
+  const std::int64_t thang = std::min(heThong.soVanThang(), van);
+  thongKe[0]->setKey("ThongKe_SoVan", {std::to_string(van)});
+  thongKe[1]->setKey("ThongKe_Thang", {std::to_string(thang)});
+  thongKe[2]->setKey("ThongKe_TiLe", {van > 0 ? std::to_string((thang * 100 + van / 2) / van) + "%" : "-"});
+  thongKe[3]->setKey("ThongKe_ThangLonNhat", {HamVeString::sTien(heThong.tienThangLonNhat(), true)});
 }
 
 void ThongTin::batDau(HamHeThong& heThong) {
   updateGold(heThong.tienNguoiChoi());
   chonAvata(heThong.avataNguoiChoi());
+  hienThongKe(heThong);
 }
 
 void ThongTin::updateGold(std::int64_t g) {

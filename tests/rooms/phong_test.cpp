@@ -30,8 +30,9 @@ using rooms::PhongChoi;
 using shell::HangSo;
 
 struct Phong {
-  explicit Phong(std::int64_t cuoc = 100, std::int64_t tui = 5000, int nutDanh = 1)
-      : engine(platform::makeHeadlessEngine(7)), canh(*engine) {
+  explicit Phong(std::int64_t cuoc = 100, std::int64_t tui = 5000, int nutDanh = 1,
+                 std::unique_ptr<platform::Engine> e = platform::makeHeadlessEngine(7))
+      : engine(std::move(e)), canh(*engine) {
     engine->store().setInt(HangSo::KEY_TIEN_CUOC, cuoc);
     engine->store().setInt(HangSo::KEY_PLAY_BUTTON, nutDanh);
     shell::HamHeThong(engine->store()).capNhatTienNguoiChoi(tui);
@@ -100,7 +101,10 @@ TEST(RoomsPhong, ThoatGiuaVanMatBonLanCuoc) {
     ASSERT_EQ(f.ban().tienCuocBan(), c.cuoc);
     EXPECT_TRUE(ui::press(f.root(), "btBack"));
     EXPECT_TRUE(f.toastHien());
-    EXPECT_EQ(f.toast(), f.engine->text().get("ThongBao_ThoatMatTien"));
+    // the warning says what leaving costs
+    EXPECT_EQ(f.toast(), f.engine->text().format("ThongBao_ThoatMatTienSo",
+                                                 {shell::HamVeString::sTien(c.tui - c.conLai, true)}));
+    EXPECT_NE(f.toast().find(shell::HamVeString::sTien(c.tui - c.conLai, true)), std::string::npos);
     EXPECT_TRUE(ui::press(f.root(), "btBack"));
     f.canh.frame(0.05);
     EXPECT_EQ(f.tenCanh(), "SanhCho") << c.cuoc;
@@ -131,7 +135,7 @@ TEST(RoomsPhong, BamLaiSauBaGiayChiCanhBaoLanNua) {
   f.canh.frame(0.05);
   EXPECT_EQ(f.tenCanh(), "TienLenMienNam");
   EXPECT_TRUE(f.toastHien());
-  EXPECT_EQ(f.toast(), f.engine->text().get("ThongBao_ThoatMatTien"));
+  EXPECT_EQ(f.toast(), f.engine->text().format("ThongBao_ThoatMatTienSo", {"$400"}));
   EXPECT_EQ(f.tui(), 5000);
   // the device's back key, within 3 s of it, leaves (with the penalty)
   f.canh.back();
@@ -247,6 +251,37 @@ TEST(RoomsPhong, ThuGopYCoTieuDeVaNoiDungDaMaHoa) {
   }
   shell::RemoteConfig::datLai();
   ui::Label::setLookup({});
+}
+
+// With no browser or mail program to start, rating and feedback say so.
+TEST(RoomsPhong, DanhGiaVaGopYKhongMoDuocThiBaoLai) {
+  platform::EngineParts parts;
+  parts.store = std::make_unique<platform::MemoryStore>();
+  parts.urls = std::make_unique<platform::UrlOpener>([](const std::vector<std::string>&) { return false; });
+  parts.seed = 7;
+  Phong f(100, 5000, 1, std::make_unique<platform::Engine>(std::move(parts)));
+  EXPECT_FALSE(f.toastHien());
+  EXPECT_TRUE(ui::press(f.root(), "btDanhGia"));
+  EXPECT_TRUE(f.toastHien());
+  EXPECT_EQ(f.toast(), f.engine->text().get("ThongBao_KhongMoTrinhDuyet"));
+  EXPECT_TRUE(ui::press(f.root(), "btGopY"));
+  EXPECT_EQ(f.toast(), f.engine->text().get("ThongBao_KhongMoThu"));
+}
+
+// The table's "?" opens the rules of its game; the back key closes them
+// before it asks about leaving.
+TEST(RoomsPhong, LuatChoiTuBan) {
+  Phong f;
+  ASSERT_TRUE(ui::press(f.root(), "btLuat"));
+  auto* luat = f.root().findAs<shell::LuatChoi>("LuatChoi");
+  ASSERT_NE(luat, nullptr);
+  EXPECT_TRUE(luat->active);
+  EXPECT_EQ(luat->maGame(), "tlmn");
+  EXPECT_EQ(luat->noiDung->key(), "Luat_tlmn");
+  EXPECT_EQ(ui::hitTest(f.root(), {0, 0}), luat->find("nen")) << "the page covers the table";
+  f.canh.back();
+  EXPECT_FALSE(luat->active);
+  EXPECT_FALSE(f.toastHien()) << "no exit warning yet";
 }
 
 TEST(RoomsPhong, MatTieuDiemThiTamDungRoiChoiTiep) {

@@ -120,6 +120,20 @@ TEST(RoomsSanhCho, DanhGiaNgayMoTrangCuaHangVaKhongHoiLai) {
   EXPECT_EQ(t.store().getInt(HangSo::KEY_DAT_RATE, 0), 1);
 }
 
+// Rating now with no browser to open the store page: the lobby says so.
+TEST(RoomsSanhCho, DanhGiaKhongMoDuocTrinhDuyetThiBaoLai) {
+  platform::EngineParts p;
+  p.store = std::make_unique<platform::MemoryStore>();
+  p.urls = std::make_unique<platform::UrlOpener>([](const std::vector<std::string>&) { return false; });
+  Sanh s(std::make_unique<platform::Engine>(std::move(p)));
+  s.store().setInt(HangSo::KEY_SO_VAN, 20);
+  s.mo();
+  ASSERT_TRUE(s.sanh().popup->active);
+  EXPECT_TRUE(ui::press(s.root(), "PopupRate/btYes"));
+  EXPECT_TRUE(s.sanh().thongBao->dangHien());
+  EXPECT_EQ(s.sanh().thongBao->Msg->key(), "ThongBao_KhongMoTrinhDuyet");
+}
+
 TEST(RoomsSanhCho, ThoatKhiNhanHaiLanTrongBaGiay) {
   Sanh s;
   s.mo();
@@ -207,6 +221,51 @@ TEST(RoomsSanhCho, XoaDuLieuSauKhiHoiLai) {
   EXPECT_FALSE(s.store().hasKey(HangSo::KEY_TIEN_NGUOI_CHOI));
   EXPECT_EQ(s.sanh().thongTin->gold->text, "5000");
   EXPECT_TRUE(s.sanh().thongTin->avata[0]->active);
+}
+
+// After Delete data the settings panel shows what the empty store holds (the
+// toggles on, the first avatar), and a press on a toggle flips that state.
+TEST(RoomsSanhCho, BangCaiDatSauXoaDuLieuTheoKhoTrong) {
+  Sanh s;
+  s.mo();
+  shell::Setting& cd = *s.sanh().caiDat;
+  ASSERT_TRUE(ui::press(s.root(), "btCaiDat"));
+  for (const char* o : {"chbTieng", "chbDung", "chbGuiBai"})
+    ASSERT_TRUE(ui::press(s.root(), std::string("CaiDat/noiDung/") + o));
+  ASSERT_TRUE(ui::press(s.root(), "CaiDat/noiDung/avata4"));
+  ASSERT_TRUE(ui::press(s.root(), "CaiDat/noiDung/btDong"));
+  EXPECT_FALSE(cd.chbTieng->isOn());
+  ASSERT_TRUE(ui::press(s.root(), "btXoaDuLieu"));
+  ASSERT_TRUE(ui::press(s.root(), "PopupXoa/btYes"));
+  EXPECT_DOUBLE_EQ(s.engine->audio().volume(), 1.0) << "the sound is on again, as the toggle says";
+  ASSERT_TRUE(ui::press(s.root(), "btCaiDat"));
+  EXPECT_TRUE(cd.chbTieng->isOn());
+  EXPECT_TRUE(cd.chbDung->isOn());
+  EXPECT_TRUE(cd.chbGuiBai->isOn());
+  EXPECT_FLOAT_EQ(cd.find("noiDung/dauAvata")->position.x, s.root().find("CaiDat/noiDung/avata1")->position.x);
+  EXPECT_EQ(s.store().getString(HangSo::KEY_NGON_NGU), s.engine->text().language());
+  ASSERT_TRUE(ui::press(s.root(), "CaiDat/noiDung/chbTieng"));
+  EXPECT_EQ(s.store().getInt(HangSo::KEY_TIENG, -1), 0) << "the press turns the sound off";
+  EXPECT_FALSE(cd.chbTieng->isOn());
+}
+
+// A press the lobby cannot follow says why: a game whose table is not built
+// yet, a bet the purse cannot cover (with what the purse must exceed).
+TEST(RoomsSanhCho, BamKhongDuocThiThongBaoLyDo) {
+  Sanh s;
+  shell::HamHeThong(s.store()).capNhatTienNguoiChoi(300);
+  s.mo({HangSo::SCENE_TIEN_LEN});
+  shell::ThongBao& tb = *s.sanh().thongBao;
+  EXPECT_FALSE(ui::press(s.root(), "btSamLoc"));
+  EXPECT_TRUE(tb.dangHien());
+  EXPECT_EQ(tb.Msg->key(), "ThongBao_SapRaMat");
+  tb.anThongBao();
+  ASSERT_TRUE(ui::press(s.root(), "btTienLen"));
+  ASSERT_TRUE(ui::press(*s.root().find("ChonCuoc"), "C100"));
+  EXPECT_TRUE(tb.dangHien());
+  EXPECT_EQ(tb.Msg->key(), "ThongBao_CuocKhongDuTien");
+  EXPECT_EQ(tb.Msg->args(), (std::vector<std::string>{"$100", "$800"}));
+  EXPECT_EQ(s.store().getInt(HangSo::KEY_TIEN_CUOC, 0), 50) << "the bet stays at what the purse covers";
 }
 
 TEST(RoomsSanhCho, ThongBaoSauThayThongBaoTruocVaTinhLaiGio) {

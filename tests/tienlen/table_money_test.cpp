@@ -109,6 +109,14 @@ TEST_F(Ban, ThoiIsChargedToTheLastSeatAndThePayerStopsAt0) {
   EXPECT_EQ(engine->store().getString("key_tien_nguoi_choi_moi"), "100600");
 }
 
+// The person's biggest win of a game is kept for the profile's record.
+TEST_F(Ban, ThePersonsBiggestWinIsRecorded) {
+  nguoiHetBaiNgay();
+  ASSERT_TRUE(ban->ketThuc());
+  ASSERT_GT(ban->tienThang, 0);
+  EXPECT_EQ(engine->store().getInt("key_thang_lon_nhat", 0), ban->tienThang);
+}
+
 // Seat 2 is dealt the four 2s at bet 1,000: it wins at the look (0.1 s); the
 // others pay 6 bets each; neither the game counter nor the win weights move,
 // and no turn follows.

@@ -97,16 +97,40 @@ std::vector<double> thua() {
   return m;
 }
 
+// an announcement: two quick rising notes and a held chord over them
+std::vector<double> bao() {
+  std::vector<double> m(static_cast<std::size_t>(TAN_SO * 0.9));
+  not_(m, 0.0, 587.33, 0.18, 0.3);
+  not_(m, 0.09, 880.0, 0.7, 0.28);
+  not_(m, 0.09, 1108.73, 0.7, 0.16);
+  return m;
+}
+
+// a chop: a heavy slap of cards with a low drum under it
+std::vector<double> chat() {
+  std::vector<double> m = danhBai();
+  m.resize(static_cast<std::size_t>(TAN_SO * 0.6));
+  for (std::size_t i = 0; i < m.size(); ++i) {
+    const double t = static_cast<double>(i) / TAN_SO;
+    const double hz = 95 - 40 * t;  // the drum falls as it fades
+    m[i] = 0.7 * m[i] + 0.75 * std::sin(PI2 * hz * t) * std::exp(-t * 7) * std::min(1.0, t / 0.004);
+  }
+  not_(m, 0.05, 196.0, 0.5, 0.18);
+  return m;
+}
+
 }  // namespace
 
 std::vector<std::string> tenAmThanh() {
-  return {"danh_bai", "thang", "thua"};
+  return {"danh_bai", "thang", "thua", "bao", "chat"};
 }
 
 std::vector<std::uint8_t> taoAmThanh(const std::string& ten) {
   if (ten == "danh_bai") return wav(danhBai());
   if (ten == "thang") return wav(thang());
   if (ten == "thua") return wav(thua());
+  if (ten == "bao") return wav(bao());
+  if (ten == "chat") return wav(chat());
   return {};
 }
 

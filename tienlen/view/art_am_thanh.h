@@ -3,7 +3,9 @@
 // files: "danh_bai" (cards slapped on the table), "thang" (a bright rising
 // arpeggio: a seat went out and the person is not behind) and "thua" (a soft
 // falling phrase: a computer seat went out while the person still holds
-// cards). The files under assets/sounds were written by ghiAmThanh.
+// cards), "bao" (an announcement: a chop paid, thối, cóng, an instant win)
+// and "chat" (a chop landing: a heavy slap over a falling drum). The files
+// under assets/sounds were written by ghiAmThanh.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -156,11 +156,19 @@ void matAt(Canvas& c, int chat) {
 }
 
 void matHai(Canvas& c, int chat) {
-  // the strongest rank of the game: two pips and a small gold crest between them
+  // the strongest rank of the game: two pips and a small gold medallion with
+  // a star between them (round, so no 2 seems to hold a third, diamond pip)
   matSo(c, 2, chat);
-  const float w = c.width(), h = c.height();
-  c.fillPolygon({{w / 2, h / 2 - 14}, {w / 2 + 10, h / 2}, {w / 2, h / 2 + 14}, {w / 2 - 10, h / 2}},
-                Paint(rgb(0xffe29a), kVangDam));
+  const float cx = c.width() / 2.0f, cy = c.height() / 2.0f;
+  c.fillCircle(cx, cy, 15, Paint(rgb(0xffe29a), rgb(0xe2a72e)));
+  c.strokeCircle(cx, cy, 15, 2, kVangDam);
+  std::vector<ui::Vec2> sao;
+  for (int i = 0; i < 10; ++i) {
+    const float r = i % 2 == 0 ? 9.5f : 4.0f;
+    const float g = static_cast<float>(i) * std::numbers::pi_v<float> / 5 - std::numbers::pi_v<float> / 2;
+    sao.push_back({cx + r * std::cos(g), cy + r * std::sin(g)});
+  }
+  c.fillPolygon(sao, Paint(kVangDam, trong(kVangDam, 230)));
 }
 
 // ---- the court cards: a double-headed figure in a frame ----

@@ -20,11 +20,27 @@ namespace {
 const char* const TEN_GHE[] = {shell::HangSo::NGUOI_CHOI, shell::HangSo::TEN_1, shell::HangSo::TEN_2,
                                shell::HangSo::TEN_3};
 
+// A seat's name in the table's messages: the person's in the language in use.
+std::string tenGhe(int id) { return table::tenHienThi(id); }
+
+const char* const HINH_HANG[] = {"", "hang-nhat", "hang-nhi", "hang-ba", "hang-bet"};
+
 float doRong(const std::string& s, float px) {
   int n = 0;
   for (unsigned char c : s)
     if ((c & 0xC0) != 0x80) ++n;
   return n * px * 0.52f;
+}
+
+// The hand by its combinations as the rules group it: bombs (fours of a kind,
+// runs of pairs), straights, triples, pairs, singles, the 2s last.
+DanhSachBC theoBo(const BaiTay& bt) {
+  DanhSachBC ra;
+  for (const CaBoBai* ca : {&bt.tuQuy, &bt.doiThong, &bt.sanhDay, &bt.boBa, &bt.boDoi})
+    for (const DanhSachBC& bo : ca->boBai) ra.insert(ra.end(), bo.begin(), bo.end());
+  ra.insert(ra.end(), bt.quanLe.begin(), bt.quanLe.end());
+  ra.insert(ra.end(), bt.quanHai.begin(), bt.quanHai.end());
+  return ra;
 }
 
 ui::Button& nut(ui::Node& cha, const char* ten, const char* hinh, const char* key, ui::Vec2 co, float chu) {
@@ -39,6 +55,7 @@ ui::Button& nut(ui::Node& cha, const char* ten, const char* hinh, const char* ke
 
 BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
     : ban(b), engine_(b.engine), tweens_(tweens), randomHienThi_(b.engine.nextSeed()) {
+  dangKyHinhBai();  // the table's pictures, whichever scene came first
   goc = &parent.add<ui::Node>("BanChoiTlmn");
   gNoc = &goc->add<ui::Node>("gNoc");
   gNoc->depth = 50;
@@ -78,6 +95,7 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
   btDanh = &nut(*goc, "btDanh", "nut_vang", "Phong_Danh", {180, 66}, 28);
   btDanh->position = {-168, -88};
   btDanh->onClick = bam(&DieuKhienTlmn::bamDanh);
+  btDanh->onRefused = btDanh->onClick;  // a grey Play says why it does not play
   btBo = &nut(*goc, "btBo", "nut_xanh", "Phong_Bo", {180, 66}, 28);
   btBo->position = {168, -88};
   btBo->onClick = bam(&DieuKhienTlmn::bamBo);
@@ -88,6 +106,13 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
   btHuyChon->position = {0, -92};
   btHuyChon->label().bold = false;
   btHuyChon->onClick = [this] { ban.dieuKhien.huyChon(); };
+  btXepBai = &nut(*goc, "btXepBai", "nut_xanh", "Phong_XepBai", {150, 50}, 20);
+  btXepBai->position = {560, -205};
+  btXepBai->onClick = [this] {
+    engine_.audio().play("click");
+    xepTheoBo_ = !xepTheoBo_;
+    sapXepTay();
+  };
 
   // the toast on dark glass
   thongBaoLabel = &goc->add<ui::Label>("thongBao", "", 24);
@@ -99,6 +124,7 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
   nenThongBao_->size = {420, 60};
   nenThongBao_->depth = -1;
 
+  bao = std::make_unique<table::BangBao>(engine_, *goc, tweens_);
   ktVan = std::make_unique<KetThucVanTlmn>(engine_, *goc, ghe, tweens_);
   ktVan->nutVanMoi->onClick = [this] {
     if (khiVanMoi) khiVanMoi();
@@ -150,6 +176,7 @@ void BanTlmnView::xem(const SuKienTlmn& e) {
       break;
     case SuKienTlmn::BO_LUOT:
       if (ghe[e.ghe].baiTayUp) ghe[e.ghe].baiTayUp->alpha = 0.5f;
+      ghe[e.ghe].dau.boLuot(true);
       break;
     case SuKienTlmn::BAI_XUONG: {
       const VanTlmn& v = ban.van;
@@ -158,6 +185,7 @@ void BanTlmnView::xem(const SuKienTlmn& e) {
       else
         engine_.audio().play(e.ghe != 0 && v.ghe[0].soBai() > 0 ? "thua" : "thang");
       dsVuaDanh->capNhatDepth();
+      veDich(e.ghe);
       break;
     }
     case SuKienTlmn::LUOT_MOI:
@@ -165,6 +193,7 @@ void BanTlmnView::xem(const SuKienTlmn& e) {
       break;
     case SuKienTlmn::CONG:
       ghe[e.ghe].goCong->active = true;
+      baoCong(e.ghe);
       break;
     case SuKienTlmn::TRA_TIEN:
       if (e.kieu == TRAT || e.kieu == THOI) {
@@ -177,10 +206,12 @@ void BanTlmnView::xem(const SuKienTlmn& e) {
       break;
     case SuKienTlmn::THANG_TRANG:
       rung();
+      bao->hien(ui::Label::lookup("Ban_ThangTrang", {tenGhe(e.ghe)}), "bao", 3.0);
       break;
     case SuKienTlmn::KET_THUC:
       if (ban.van.listHetBai.size() == 4) {
         rung();
+        for (GheView& g : ghe) g.dau.xoa();  // the end panel shows the ranks
         for (GheView& g : ghe) g.denLuot->active = false;
         ktVan->hien(ban.van, ban.phanXuCuoi);
       }
@@ -198,7 +229,9 @@ void BanTlmnView::vanMoi(bool coHieuUng) {
   dsVuaDanh->xoaHetBai();
   dsDanh->xoaHetBai();
   gNoc->destroyChildren();
+  bao->an();
   for (GheView& g : ghe) {
+    g.dau.xoa();
     g.goCong->active = false;
     g.denLuot->active = false;
     g.ketQua->destroyChildren();
@@ -209,6 +242,7 @@ void BanTlmnView::vanMoi(bool coHieuUng) {
   dangChia_ = coHieuUng;
   if (!coHieuUng) {
     ghe[0].dsBaiTay->themDsBai(ban.van.ghe[0].lBaiTrenTay, true, false);
+    sapXepTay();
     return;
   }
   ghe[0].dsBaiTay->xoaHetBai();
@@ -255,11 +289,17 @@ platform::Routine BanTlmnView::chiaBai() {
   for (GheView& g : ghe) g.removeBaiUp(0);
   gNoc->destroyChildren();
   hang.themDsBai(v.ghe[0].lBaiTrenTay, true, false);
+  sapXepTay();
   dangChia_ = false;
 }
 
 void BanTlmnView::danh(const SuKienTlmn& e) {
-  if (e.tt.laTrat()) rung();
+  if (e.tt.laTrat()) {
+    rung();
+    bao->hien(e.ghe == 0 ? ui::Label::lookup("Ban_ChatNguoi", {}) : ui::Label::lookup("Ban_Chat", {tenGhe(e.ghe)}),
+              "chat");
+    tenCong_.clear();
+  }
   // the play before goes behind, dimmed
   dsDanh->xoaHetBai();
   for (table::Bai* v : dsVuaDanh->listBai) {
@@ -282,7 +322,10 @@ void BanTlmnView::danh(const SuKienTlmn& e) {
   }
   if (e.ghe == 0) {
     // the hand closes up a moment later
-    engine_.scheduler().invoke(&chiaChu_, "xepTay", 0.4, [this] { ghe[0].dsBaiTay->reposition(); });
+    engine_.scheduler().invoke(&chiaChu_, "xepTay", 0.4, [this] {
+      sapXepTay();
+      ghe[0].dsBaiTay->reposition();
+    });
   }
   engine_.scheduler().start(&chiaChu_, danhBai(e.ghe, std::move(views)));
 }
@@ -300,8 +343,10 @@ platform::Routine BanTlmnView::danhBai(int, std::vector<table::Bai*> views) {
 }
 
 void BanTlmnView::luotMoi() {
-  for (GheView& g : ghe)
+  for (GheView& g : ghe) {
     if (g.baiTayUp) g.baiTayUp->alpha = 1.0f;
+    g.dau.boLuot(false);
+  }
   engine_.scheduler().stopAll(&chiaChu_);  // a play still landing is cleared with the round
   dsVuaDanh->xoaHetBai();
   dsDanh->xoaHetBai();
@@ -330,7 +375,8 @@ void BanTlmnView::hienTienBay(int id, std::int64_t soTien) {
 void BanTlmnView::toast(const SuKienTlmn& e) {
   switch (e.kieu) {
     case TB_THOI:
-      hienThongBao(table::cauVeGhe(e.ghe, "BanCHoi_thoi", "BanCHoi_thoi_Ban"), 2.0);
+      bao->hien(table::cauVeGhe(e.ghe, "BanCHoi_thoi", "BanCHoi_thoi_Ban"), "bao", 2.6);
+      tenCong_.clear();
       break;
     case TB_KHONG_DU_TIEN:
       hienThongBao(ui::Label::lookup("ThongBao_KhongDuTien", {shell::HamVeString::sTien(e.soTien, true),
@@ -351,6 +397,26 @@ void BanTlmnView::hienThongBao(const std::string& text, double giay) {
   engine_.scheduler().invoke(&thongBaoChu_, "an", giay, [this] { thongBaoLabel->active = false; });
 }
 
+void BanTlmnView::baoCong(int id) {
+  // the seats shut out at the same moment share one banner
+  if (!bao->dangHien()) tenCong_.clear();
+  tenCong_ += (tenCong_.empty() ? "" : ", ") + tenGhe(id);
+  bao->hien(ui::Label::lookup("Ban_Cong", {tenCong_}), "bao", 2.6);
+}
+
+void BanTlmnView::veDich(int id) {
+  const VanTlmn& v = ban.van;
+  const int n = v.ghe[id].soBai();
+  GheView& g = ghe[id];
+  if (n == 0) {
+    const auto& het = v.listHetBai;
+    const auto it = std::find(het.begin(), het.end(), id);
+    const int hang = it == het.end() ? 0 : static_cast<int>(it - het.begin()) + 1;
+    if (hang >= 1 && hang <= 4) g.dau.hang(HINH_HANG[hang], hang);
+  }
+  g.dau.conMotLa(n == 1, &tweens_);
+}
+
 void BanTlmnView::rung() {
   if (engine_.store().getInt(shell::HangSo::KEY_DUNG, 1) == 1) engine_.vibration().vibrate();
 }
@@ -368,10 +434,18 @@ void BanTlmnView::capNhatNut() {
   btDanhNhanh->active = dk.hienDanhNhanh && !het;
   btHuyChon->enabled = !dk.chon.empty();
   btHuyChon->active = btHuyChon->enabled && !het;
+  btXepBai->active = !het && !dangChia_ && !ghe[0].dsBaiTay->listBai.empty();
   for (table::Bai* v : ghe[0].dsBaiTay->listBai) {
     const bool chon = std::any_of(dk.chon.begin(), dk.chon.end(), [v](const BC& c) { return v->la(c); });
     if (v->Chon() != chon) v->Chon(chon);
   }
+}
+
+void BanTlmnView::sapXepTay() {
+  const GheTlmn& g = ban.van.ghe[0];
+  ghe[0].dsBaiTay->sapXepTheo(xepTheoBo_ ? theoBo(g.baiTrenTay) : g.lBaiTrenTay);
+  btXepBai->label().setKey(xepTheoBo_ ? "Phong_XepThuTu" : "Phong_XepBai");
+  capNhatNut();
 }
 
 void BanTlmnView::xoeBai() {
