@@ -1,5 +1,5 @@
 #pragma once
-// The played-cards matrix of Tiến lên and Sâm lốc: 13 rows (rank code - 1) of
+// The played-cards matrix of Tiến lên: 13 rows (rank code - 1) of
 // 4 counts (suit code), all zero when made. A table marks each card as it is
 // laid down; the computer players read which cards are gone.
 #include <array>

@@ -56,7 +56,10 @@ bool daCoBaiTrongDanhSach(const Card& card, const DsBai& list) { return coBai(ca
 int sttChan(const Card& card, const DsBai& list) {
   int n = 0, last = -1;
   for (int i = 0; i < static_cast<int>(list.size()); ++i)
-    if (isChan(list[i], card)) ++n, last = i;
+    if (isChan(list[i], card)) {
+      ++n;
+      last = i;
+    }
   return (n == 1 || n == 3) ? last : -1;
 }
 

@@ -39,13 +39,6 @@ bool MaySam::quyetDinhNgay(BanChoiSam& ban, int id, NuocDiSam& nuoc, double& gia
   return true;
 }
 
-platform::Routine MaySam::quyetDinh(BanChoiSam& ban, int id, NuocDiSam& nuoc) {
-  double giay = 0;
-  quyetDinhNgay(ban, id, nuoc, giay);
-  co_await platform::wait(giay);
-  if (ban.isPause) co_await ban.choTiepTuc();
-}
-
 // ---- the table ----
 
 BanChoiSam::BanChoiSam(platform::Engine& e)

@@ -40,9 +40,8 @@ using GheQuyetDinhSam = table::GheQuyetDinh<BanChoiSam, NuocDiSam>;
 using NguoiXemSam = table::NguoiXem<SuKienSam>;
 
 // A computer seat: the strategy on its grouped hand, then its thinking time.
-class MaySam : public GheQuyetDinhSam {
+class MaySam : public table::GheQuyetDinhNgay<BanChoiSam, NuocDiSam> {
  public:
-  platform::Routine quyetDinh(BanChoiSam& ban, int ghe, NuocDiSam& nuoc) override;
   bool quyetDinhNgay(BanChoiSam& ban, int ghe, NuocDiSam& nuoc, double& giay) override;
   // The move the strategy picks for seat ghe now: never going out on a play
   // that starts with a 2 (it passes instead).

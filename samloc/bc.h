@@ -3,13 +3,13 @@
 // the Sâm order of single cards: ranks alone decide which card is higher;
 // suits only order the cards in a sorted hand. Two cards are the same card
 // when both codes are equal.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cards/mang_bai.h"
 #include "cards/the_bai.h"
 
 namespace SamLoc::Cards {
@@ -30,8 +30,9 @@ static_assert(sizeof(BC) == 2 * sizeof(std::int32_t), "a card value is its two c
 
 using DanhSachBC = std::vector<BC>;
 
-// Cards played in a game: 13 rows (rank code - 1) of 4 counts (suit code).
-using MangBai = cards::MangBai;
+// Cards played in a game: 4 rows (suit code) of 13 counts (rank code - 1),
+// the card c at [c.chat][c.so - 1].
+using MangBai = std::array<std::array<int, 13>, 4>;
 
 // Card text ("Tc" = 10 of hearts), in the notation both games share.
 inline int khoaSapXep(const BC& c) { return cards::khoaSapXep(c); }

@@ -1,10 +1,8 @@
 #pragma once
 // List helpers over card values: removal by rank and suit, appending, and the
-// 13 x 4 count array of played cards (cards/mang_bai.h), marked at
-// [rank - 1][suit].
+// 4 x 13 count array of played cards, marked at [suit][rank - 1].
 #include <string>
 
-#include "cards/mang_bai.h"
 #include "cards/the_bai.h"
 #include "samloc/bc.h"
 
@@ -24,8 +22,11 @@ struct HamVeMang {
   static MangBai taoMangChuaSoCayBai() { return MangBai{}; }
   static MangBai cloneMangChuaSoCayBai(const MangBai& m) { return m; }
   static void reSetMang(MangBai& m) { m = MangBai{}; }
-  // Marks every valid card of ds with a 1.
-  static void danhDau(MangBai& m, const DanhSachBC& ds) { cards::danhDau(m, ds); }
+  // Marks every valid card of ds with a 1, at [suit][rank - 1].
+  static void danhDau(MangBai& m, const DanhSachBC& ds) {
+    for (const BC& c : ds)
+      if (cards::laBaiThat(c)) m[static_cast<std::size_t>(c.chat)][static_cast<std::size_t>(c.so - 1)] = 1;
+  }
   // Suit name with diacritics ("Bích", "Tép", "Rô", "Cơ"); "" out of range.
   static std::string Chat(int chat) { return cards::tenChatDayDu(chat); }
 };

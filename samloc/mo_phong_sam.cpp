@@ -18,15 +18,7 @@ std::string MoPhongSam::choiMotVan(std::uint64_t seed) {
   BanChoiSam& b = *ban_;
   platform::Random r(seed * 0x9E3779B97F4A7C15ull + 11);
   tuDong_.random.reseed(seed + 1);
-  table::ThietLap tl;
-  tl.seed = seed;
-  tl.cuoc = cuoc;
-  const int nhat = r.range(0, 5);  // 4: the first game of a table
-  tl.thangVanTruoc = nhat < 4 ? nhat : -2;
-  std::array<std::int64_t, 4> tien{};
-  tien[0] = static_cast<std::int64_t>(r.range(0, 168)) * cuoc;
-  for (int id = 1; id < 4; ++id) tien[id] = static_cast<std::int64_t>(r.range(1, 168)) * cuoc;
-  tl.tien = tien;
+  table::ThietLap tl = table::thietLapMoPhong(seed, cuoc, r);
   tl.congBang = congBang;
   b.thietLap = std::move(tl);
   b.vanMoi();
@@ -44,7 +36,7 @@ std::string MoPhongSam::kiemTra() const {
   const VanSam& v = b.van;
   std::array<int, 52> dem{};
   for (int so = 1; so <= 13; ++so)
-    for (int chat = 0; chat < 4; ++chat) dem[(so - 1) * 4 + chat] = v.demDanh[so - 1][chat];
+    for (int chat = 0; chat < 4; ++chat) dem[(so - 1) * 4 + chat] = v.demDanh[chat][so - 1];
   const auto dat = [&dem](const BC& c) {
     if (c.so < 1 || c.so > 13 || c.chat < 0 || c.chat > 3) return false;
     ++dem[(c.so - 1) * 4 + c.chat];

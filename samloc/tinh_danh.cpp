@@ -25,7 +25,10 @@ bool coDuTrongTay(const DsBai& tay, const DsBai& bai) {
   for (const BC& c : bai) {
     bool thay = false;
     for (std::size_t j = 0; j < tay.size() && !thay; ++j)
-      if (!dung[j] && giongNhau(tay[j], c)) dung[j] = 1, thay = true;
+      if (!dung[j] && giongNhau(tay[j], c)) {
+        dung[j] = 1;
+        thay = true;
+      }
     if (!thay) return false;
   }
   return true;

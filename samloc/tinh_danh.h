@@ -40,11 +40,15 @@ struct BanTinhDanh {
   // yet: the Sâm seats do not count the cards still out.
   const MangBai* mangCacBaiDaDanh = nullptr;
   platform::Random* random = nullptr;         // the exchange draws; none = always 0
+  int draw = -1;  // a given exchange draw (0..9) instead of the generator's; -1: none given
   // The computer seats' hands in table order (seat 1, 2, 3), the deciding seat
   // among them. Empty: no exchange is ever attempted.
   std::vector<TayBai*> cacMay;
 
-  int rand(int lo, int hi) const { return random ? random->range(lo, hi) : lo; }
+  int rand(int lo, int hi) const {
+    if (draw >= 0) return draw;
+    return random ? random->range(lo, hi) : lo;
+  }
 };
 
 using DsBai = DanhSachBC;

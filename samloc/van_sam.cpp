@@ -146,8 +146,8 @@ bool VanSam::apDung(const NuocDiSam& n, std::vector<SuKienSam>& out) {
   trangThaiVuaDanh = tt;
   for (const BC& c : baiVuaDanh)
     if (laBai(c)) {
-      mangCacBaiDaDanh[c.so - 1][c.chat] = 1;
-      ++demDanh[c.so - 1][c.chat];
+      mangCacBaiDaDanh[c.chat][c.so - 1] = 1;
+      ++demDanh[c.chat][c.so - 1];
     }
   g.isBoLuot = false;
   out.emplace_back(SuKienSam::DANH, id);

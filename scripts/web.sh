@@ -14,8 +14,8 @@ root=$PWD
 out=$(realpath -m "${1:-build/web}")
 deps=$out/deps
 prefix=$deps/prefix
-jobs=$(nproc)
-[ "$jobs" -gt 6 ] && jobs=6
+jobs=${VN_JOBS:-$(nproc)}
+[ -n "${VN_JOBS:-}" ] || [ "$jobs" -le 6 ] || jobs=6
 
 # --- packages -----------------------------------------------------------------
 pkgs=(emscripten node-acorn tcl dpkg-dev make perl cmake ninja-build python3 nlohmann-json3-dev libcli11-dev)

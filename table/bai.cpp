@@ -81,14 +81,14 @@ bool Bai::nguyenBan() const {
   return true;
 }
 
-bool Bai::lamMoi(int so, int chat, const TenHinhBai& ten, DanhSachBai* row) {
+bool Bai::lamMoi(int s, int c, const TenHinhBai& t, DanhSachBai* row) {
   if (!nguyenBan()) return false;
   expireLifeTokens();
-  datLai(so, chat, ten, row);
+  datLai(s, c, t, row);
   return true;
 }
 
-void Bai::datLai(int so, int chat, const TenHinhBai& ten, DanhSachBai* row) {
+void Bai::datLai(int s, int c, const TenHinhBai& t, DanhSachBai* row) {
   namespace ui = platform::ui;
   // as taoHinh() builds them
   macDinh(*this);
@@ -128,7 +128,7 @@ void Bai::datLai(int so, int chat, const TenHinhBai& ten, DanhSachBai* row) {
   chon_ = false;
   Depth(0);
   // as the constructor goes on
-  init(so, chat, ten, row);
+  init(s, c, t, row);
 }
 
 void Bai::init(int s, int c, const TenHinhBai& t, DanhSachBai* row) {

@@ -1,11 +1,25 @@
 #include "table/mo_phong.h"
 
+#include <array>
 #include <chrono>
 #include <iostream>
 
 #include "platform/log.h"
 
 namespace table {
+
+ThietLap thietLapMoPhong(std::uint64_t seed, std::int32_t cuoc, platform::Random& r) {
+  ThietLap tl;
+  tl.seed = seed;
+  tl.cuoc = cuoc;
+  const int nhat = r.range(0, 5);  // 4: the first game of a table
+  tl.thangVanTruoc = nhat < 4 ? nhat : -2;
+  std::array<std::int64_t, 4> tien{};
+  tien[0] = static_cast<std::int64_t>(r.range(0, 168)) * cuoc;
+  for (int id = 1; id < 4; ++id) tien[id] = static_cast<std::int64_t>(r.range(1, 168)) * cuoc;
+  tl.tien = tien;
+  return tl;
+}
 
 std::string choiDenHet(platform::Scheduler& lich, const KhungBan& ban, double gioiHanGiay) {
   // Headless, nothing runs per frame: one frame as long as the bound plays the

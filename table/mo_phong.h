@@ -9,8 +9,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/random.h"
 #include "platform/scheduler.h"
 #include "table/ban_khung.h"
+#include "table/thiet_lap.h"
 
 namespace table {
 
@@ -24,6 +26,12 @@ class MoPhong {
   virtual void inSoLieu(std::FILE* out) const = 0;
   virtual std::int64_t soVan() const = 0;
 };
+
+// The setup of a simulated game from its seed alone: the seed, the bet, who
+// won the last game (none one time in five: a table's first game) and every
+// seat's chips (the person's may be 0), drawn from r in that order; the game
+// may draw more of r for its own setup.
+ThietLap thietLapMoPhong(std::uint64_t seed, std::int32_t cuoc, platform::Random& r);
 
 // Runs the table's game to its end, bounded in virtual time; empty, or the
 // bound that broke.

@@ -166,7 +166,12 @@ void RemoteSettings::fetch() {
         [this](const WebResult& r) {
           busy_ = false;
           if (!r.ok()) {
-            log::error("Remote settings: download failed: " + r.error + "; the values held are kept");
+            // being offline is the game's normal state, not a fault
+            const std::string line = "Remote settings: download failed: " + r.error + "; the values held are kept";
+            if (r.error.rfind("offline", 0) == 0)
+              log::info(line);
+            else
+              log::error(line);
             finish({false, false, r.error});
             return;
           }

@@ -228,9 +228,9 @@ bool validUtf8(std::string_view s) {
 std::string toNfc(std::string_view s) {
   // combining marks U+0300..U+036F start with the bytes 0xCC or 0xCD; valid
   // text without them is already composed
-  bool marks = false;
-  for (unsigned char b : s) marks |= b == 0xCC || b == 0xCD;
-  if (!marks && validUtf8(s)) return std::string(s);
+  bool anyMark = false;
+  for (unsigned char b : s) anyMark |= b == 0xCC || b == 0xCD;
+  if (!anyMark && validUtf8(s)) return std::string(s);
   const std::vector<char32_t> in = decode(s);
   std::string out;
   out.reserve(s.size());

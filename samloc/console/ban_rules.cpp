@@ -6,6 +6,7 @@
 
 #include "samloc/ban_choi_sam.h"
 #include "samloc/console/the_bai_json.h"
+#include "samloc/ham_ve_mang.h"
 #include "samloc/kiem_tra.h"
 #include "samloc/luat_ban_sam.h"
 #include "samloc/tien_ket_thuc_van.h"
@@ -75,9 +76,15 @@ json toHon(const json& args) {
   return {{"result", ThuTuSam::toHon(docMotLa(args, "a"), docMotLa(args, "b"))}};
 }
 
+// Where a played card is marked in the table's count array.
 json danhDau(const json& args) {
   const BC c = docMotLa(args, "card");
-  return {{"row", c.so - 1}, {"col", c.chat}};
+  MangBai m = HamVeMang::taoMangChuaSoCayBai();
+  HamVeMang::danhDau(m, {c});
+  for (std::size_t hang = 0; hang < m.size(); ++hang)
+    for (std::size_t cot = 0; cot < m[hang].size(); ++cot)
+      if (m[hang][cot]) return {{"row", hang}, {"col", cot}};
+  throw BadInput("\"card\" is not a card");
 }
 
 // ---- the table ----

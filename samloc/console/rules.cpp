@@ -183,8 +183,9 @@ int soNguyen(const json& args, const char* ten, int macDinh) {
 }
 
 // One decision of a computer seat. The exchange runs only when the query
-// gives the other computer seats' hands ("cacMay", in table order); the
-// answer then shows every computer hand as the exchange left it.
+// gives the other computer seats' hands ("cacMay", in table order), with the
+// exchange draw "draw" (0..9) when given, else one from "seed"; the answer
+// then shows every computer hand as the exchange left it.
 json tinhDanh(const json& args) {
   using SamLoc::TuDong::BanTinhDanh;
   using SamLoc::TuDong::TayBai;
@@ -202,6 +203,10 @@ json tinhDanh(const json& args) {
                                         : KiemTra::Danh(listDanh);
     if (!tt.hopLe()) throw BadInput("\"listDanh\" is not a play");
   }
+  if (co(args, "iKieuBo") && (listDanh.empty() || console::argInt(args, "iKieuBo") != tt.iKieuBo))
+    throw BadInput("\"iKieuBo\" is not the shape of \"listDanh\"");
+  const int draw = soNguyen(args, "draw", -1);
+  if (co(args, "draw") && (draw < 0 || draw > 9)) throw BadInput("\"draw\" must be 0..9");
   const bool isCoBao = co(args, "isCoBao") && console::argBool(args, "isCoBao");
   const int sobaiNguoiChoi = soNguyen(args, "sobaiNguoiChoi", 13);
   const bool isNguoiChoi = co(args, "isNguoiChoi") && console::argBool(args, "isNguoiChoi");
@@ -237,6 +242,7 @@ json tinhDanh(const json& args) {
   BanTinhDanh ban;
   ban.mangCacBaiDaDanh = &m;
   ban.random = &r;
+  ban.draw = draw;
   if (co(args, "cacMay")) {
     ban.cacMay.push_back(&t);
     for (TayBai& k : khac) ban.cacMay.push_back(&k);
@@ -275,8 +281,8 @@ void registerSamLocRules(console::Registry& r) {
         [](const json& a) { return traTien<TienKetThucVan::SamThanhCong>(a, "listHetBai"); });
   r.add(g, "KetThucVan.SamThatBai", {"TienCuoc", "listHetBai", "nguoiChan"}, samThatBai);
   r.add(g, "TinhDanh.Danh",
-        {"hand", "played", "listDanh", "isCoBao", "sobaiNguoiChoi", "isNguoiChoi", "soBaiNGuoivuaDanh",
-         "tienCuoc", "seed", "cacMay"},
+        {"hand", "played", "listDanh", "iKieuBo", "isCoBao", "sobaiNguoiChoi", "isNguoiChoi", "soBaiNGuoivuaDanh",
+         "tienCuoc", "draw", "seed", "cacMay"},
         tinhDanh);
   r.add(g, "KetThucVan.kiemTraTien", {"TienCuoc", "tien"}, kiemTraTien);
   registerSamLocBanRules(r);

@@ -26,6 +26,32 @@ float doRong(const std::string& s, float px) {
   return n * px * 0.52f;
 }
 
+// A seat's badge: the ribbon with its word (a text key) in the rim's colour;
+// hidden until shown (hienHuyHieu).
+ui::Sprite& huyHieu(ui::Node& cha, const char* ten, const char* hinh, const char* key, float chu, ui::Color mau) {
+  auto& b = cha.add<ui::Sprite>(ten, hinh);
+  b.depth = 125;
+  b.active = false;
+  auto& chuHieu = b.add<ui::Label>("chu", "", chu);
+  chuHieu.setKey(key);
+  chuHieu.bold = true;
+  chuHieu.color = mau;
+  chuHieu.position = {0, 2};
+  chuHieu.depth = 1;
+  return b;
+}
+
+// Shows a badge, its ribbon wide enough for its word in the current language.
+void hienHuyHieu(ui::Sprite& b) {
+  b.size = {};
+  const ui::Vec2 goc = b.drawSize();
+  float rong = goc.x;
+  for (const auto& con : b.children())
+    if (const auto* chu = dynamic_cast<const ui::Label*>(con.get())) rong = std::max(rong, chu->measure().x + 36);
+  b.size = {rong, goc.y};
+  b.active = true;
+}
+
 ui::Button& nut(ui::Node& cha, const char* ten, const char* hinh, const char* key, ui::Vec2 co, float chu) {
   auto& b = cha.add<ui::Button>(ten, hinh, co);
   b.label().setKey(key);
@@ -69,14 +95,10 @@ BanSamView::BanSamView(BanChoiSam& b, ui::Node& parent, ui::Tweens& tweens)
     g.tienChuSoTron = true;  // the person's chips in plain decimals
     g.tao(cho, id, TEN_GHE[id], id == 0 ? so : (so % 5) + 1, tweens_, tenHinhBai());
     if (g.soBaiLable) g.soBaiLable->active = false;  // no card counts at a Sâm table
-    goBaoSam[id] = &g.goc->add<ui::Sprite>("goBaoSam", "bao-sam");
+    goBaoSam[id] = &huyHieu(*g.goc, "goBaoSam", "bao-sam", "Sam_GoBaoSam", 20, MAU_BAO_SAM);
     goBaoSam[id]->position = VI_TRI_BAO[id];
-    goBaoSam[id]->depth = 125;
-    goBaoSam[id]->active = false;
-    goBao1Cay[id] = &g.goc->add<ui::Sprite>("goBao1Cay", "bao-1-cay");
-    goBao1Cay[id]->position = {VI_TRI_BAO[id].x, VI_TRI_BAO[id].y + (id == 2 ? -44.0f : 46.0f)};
-    goBao1Cay[id]->depth = 125;
-    goBao1Cay[id]->active = false;
+    goBao1Cay[id] = &huyHieu(*g.goc, "goBao1Cay", "bao-1-cay", "Sam_GoBao1Cay", 18, MAU_BAO_1_CAY);
+    goBao1Cay[id]->position = {VI_TRI_BAO[id].x, VI_TRI_BAO[id].y + (id == 2 ? -56.0f : 56.0f)};  // clear of the other
   }
   ghe[0].dsBaiTay->khiCham = [this](table::Bai& v) { ban.dieuKhien.cham(BC(v.so, v.chat)); };
 
@@ -162,7 +184,7 @@ void BanSamView::xem(const SuKienSam& e) {
       vanMoi(e.soTien != 0);
       break;
     case SuKienSam::BAO_SAM:
-      goBaoSam[e.ghe]->active = true;
+      hienHuyHieu(*goBaoSam[e.ghe]);
       break;
     case SuKienSam::DEN_LUOT:
       for (table::GheView& g : ghe) g.denLuot->active = g.ID == e.ghe;
@@ -174,7 +196,7 @@ void BanSamView::xem(const SuKienSam& e) {
       if (ghe[e.ghe].baiTayUp) ghe[e.ghe].baiTayUp->alpha = 0.5f;
       break;
     case SuKienSam::BAO_MOT_CAY:
-      goBao1Cay[e.ghe]->active = true;
+      hienHuyHieu(*goBao1Cay[e.ghe]);
       break;
     case SuKienSam::LUOT_MOI:
       luotMoi();
@@ -288,10 +310,15 @@ void BanSamView::danh(const SuKienSam& e) {
   }
   if (e.ghe == 0) hang.reposition();  // the hand closes up at once
   dsVuaDanh->capNhatDepth();
-  if (!ban.van.isKetThucVan)
+  if (!ban.van.isKetThucVan) {
     engine_.audio().play("danh_bai");
-  else
-    engine_.audio().play(e.ghe != 0 && ban.van.ghe[0].soBai() > 0 ? "thua" : "thang");
+    return;
+  }
+  // the play that ends the game: the winning sound when the person comes out
+  // ahead (going out on a 2 pays the others, so it is the other way round)
+  const bool thoiHai = ban.van.ketThucBoi == KieuKetThuc::THOI_HAI;
+  const bool nguoiHon = e.ghe == 0 ? !thoiHai : thoiHai;
+  engine_.audio().play(nguoiHon ? "thang" : "thua");
 }
 
 void BanSamView::luotMoi() {

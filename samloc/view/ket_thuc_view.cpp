@@ -132,6 +132,7 @@ void KetThucVanSam::hienTien(int id, std::int64_t soTien) {
   nhan.bold = true;
   nhan.shadow = true;
   nhan.color = nhan.isAm ? ui::rgb(0xff6b5e) : ui::rgb(0xffe27a);
+  nhan.depth = 1;  // over the badge beside it (its ribbon ran through the digits)
   if (id == 0) {
     nhan.position = {55, -22};
     nhan.align = ui::Align::Left;

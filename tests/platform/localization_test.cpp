@@ -7,7 +7,7 @@
 
 #include "platform/localization.h"
 #include "platform/log.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 using platform::Localization;
 

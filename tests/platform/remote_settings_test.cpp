@@ -9,7 +9,7 @@
 #include "platform/log.h"
 #include "platform/services/remote_settings.h"
 #include "platform/services/web.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 using platform::RemoteSettings;
 using platform::RemoteSettingsResult;
@@ -97,11 +97,14 @@ TEST_F(Remote, AnAddressGoesThroughTheDownloaderAndCompletesOnItsPoll) {
   std::vector<RemoteSettingsResult> results;
   auto id = remote.onCompleted([&](const RemoteSettingsResult& r) { results.push_back(r); });
   remote.setSource("https://example.com/settings.json");
+  platform::log::Capture log;
   remote.fetch();
   EXPECT_TRUE(remote.busy());
   EXPECT_TRUE(results.empty());
   web.poll();
   ASSERT_EQ(results.size(), 1u);
+  EXPECT_TRUE(log.errors().empty()) << "being offline is logged, not an error";
+  EXPECT_TRUE(log.contains("download failed: offline"));
   EXPECT_FALSE(results[0].updatedFromSource);
   EXPECT_NE(results[0].error.find("offline"), std::string::npos);
   EXPECT_FALSE(remote.busy());

@@ -27,7 +27,7 @@
 
 #include "platform/log.h"
 #include "platform/store.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using platform::SqliteStore;
@@ -245,8 +245,8 @@ struct FullDisk {
   };
   static sqlite3_file* r(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
 
-  static int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
-    File* w = reinterpret_cast<File*>(f);
+  static int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* opened, int flags, int* outFlags) {
+    File* w = reinterpret_cast<File*>(opened);
     w->real = reinterpret_cast<sqlite3_file*>(w + 1);
     const int rc = real->xOpen(real, name, w->real, flags, outFlags);
     if (rc != SQLITE_OK || !w->real->pMethods) {

@@ -16,7 +16,7 @@
 
 #include "platform/log.h"
 #include "platform/store.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 using platform::MemoryStore;
 using platform::SqliteStore;

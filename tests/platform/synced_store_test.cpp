@@ -8,7 +8,7 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "platform/synced_store.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 using platform::SqliteStore;
 using platform::SyncedStore;

@@ -21,7 +21,9 @@ TEST_F(BanSam, AChopOfAChopDoublesAndIsPaidWhenTheRoundEnds) {
   batDau();
   huySam();
   danh("2b");
+  EXPECT_EQ(ban->van.mangCacBaiDaDanh[0][12], 1) << "the 2 of spades marked at [suit][rank - 1]";
   bo();  // after 5555 and 9999 (seat 3 cannot answer)
+  EXPECT_EQ(ban->van.mangCacBaiDaDanh[3][6], 1) << "the 9 of hearts";
   // seat 1 cannot beat four 9s either: the round ends at seat 2
   ASSERT_TRUE(denLuotNguoi() || ban->ketThuc());
   const std::vector<std::string> nuoc = suKien->nuoc();

@@ -108,19 +108,21 @@ TEST(SamHamVeMang, RemovalByRankAndSuit) {
   EXPECT_EQ(T(ds), "4c");
 }
 
-TEST(SamHamVeMang, CountArrayIsRankBySuit) {
+TEST(SamHamVeMang, CountArrayIsSuitByRank) {
   MangBai m = HamVeMang::taoMangChuaSoCayBai();
+  ASSERT_EQ(m.size(), 4u) << "a row for each suit";
+  ASSERT_EQ(m[0].size(), 13u) << "a column for each rank";
   HamVeMang::danhDau(m, B("3c,2b"));
-  EXPECT_EQ(m[0][3], 1);   // the 3 of hearts
-  EXPECT_EQ(m[12][0], 1);  // the 2 of spades
+  EXPECT_EQ(m[3][0], 1);   // the 3 of hearts
+  EXPECT_EQ(m[0][12], 1);  // the 2 of spades
   int tong = 0;
   for (const auto& hang : m)
     for (int x : hang) tong += x;
   EXPECT_EQ(tong, 2);
   const MangBai ban = HamVeMang::cloneMangChuaSoCayBai(m);
   HamVeMang::reSetMang(m);
-  EXPECT_EQ(ban[0][3], 1);
-  EXPECT_EQ(m[0][3], 0);
+  EXPECT_EQ(ban[3][0], 1);
+  EXPECT_EQ(m[3][0], 0);
 }
 
 TEST(SharedPayment, PayerClampedAtZeroReceiverGetsAll) {

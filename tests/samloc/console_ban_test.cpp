@@ -50,8 +50,11 @@ TEST_F(SamBanConsole, SelectionByTaps) {
 TEST_F(SamBanConsole, CardOrderAndMarks) {
   EXPECT_EQ(hoi("BC.ToHon", {{"a", "2b"}, {"b", "Ac"}})["result"], true);
   EXPECT_EQ(hoi("BC.ToHon", {{"a", "9c"}, {"b", "9b"}})["result"], false);  // one rank never beats itself
+  // the count array is a row for each suit, a column for each rank
   EXPECT_EQ(hoi("mangCacBaiDaDanh.mark", {{"card", "3b"}}), (json{{"row", 0}, {"col", 0}}));
-  EXPECT_EQ(hoi("mangCacBaiDaDanh.mark", {{"card", "2c"}}), (json{{"row", 12}, {"col", 3}}));
+  EXPECT_EQ(hoi("mangCacBaiDaDanh.mark", {{"card", "3c"}}), (json{{"row", 3}, {"col", 0}}));
+  EXPECT_EQ(hoi("mangCacBaiDaDanh.mark", {{"card", "2c"}}), (json{{"row", 3}, {"col", 12}}));
+  EXPECT_EQ(hoi("mangCacBaiDaDanh.mark", {{"card", "Kr"}}), (json{{"row", 2}, {"col", 10}}));
 }
 
 TEST_F(SamBanConsole, TheDealsInstantWinAndPreset) {

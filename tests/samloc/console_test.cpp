@@ -106,6 +106,45 @@ TEST_F(SamConsole, TheComputerPlayer) {
   platform::log::setEcho(true);
 }
 
+// The exchange's draw given by the query: each bet's highest draw still
+// exchanges, one more does not; the shape of the play may be given too.
+TEST_F(SamConsole, TheExchangeDrawAtEachBetsEdge) {
+  const json lead = {{"hand", "3b,4t,Kc"}, {"cacMay", {"5r,9b,Jc", "Qt,Ab,2c"}}};
+  const json answer = {{"hand", "3b"}, {"listDanh", "9b"}, {"iKieuBo", 0}, {"cacMay", {"Jr,4c", "Tc,5b"}}};
+  struct Ca {
+    const json& base;
+    int bet, draw;
+    const char* cards;  // JSON, or the start of the error
+  };
+  const Ca bang[] = {
+      {lead, 100, 4, R"(["3b","4t","5r"])"},     {lead, 100, 5, R"(["3b"])"},
+      {lead, 1000, 6, R"(["3b","4t","5r"])"},    {lead, 1000, 7, R"(["3b"])"},
+      {lead, 100000, 8, R"(["3b","4t","5r"])"},  {lead, 100000, 9, R"(["3b"])"},
+      {lead, 50, 0, R"(["3b"])"},                {answer, 500, 5, R"(["Tc"])"},
+      {answer, 500, 6, R"([])"},                 {answer, 10000, 7, R"(["Tc"])"},
+      {answer, 10000, 8, R"([])"},               {answer, 1000000, 9, R"(["Tc"])"},
+      {answer, 50, 0, R"([])"},                  {lead, 100, 10, "\"draw\" must be 0..9"},
+  };
+  platform::log::setEcho(false);
+  for (const Ca& c : bang) {
+    json args = c.base;
+    args["tienCuoc"] = c.bet;
+    args["draw"] = c.draw;
+    const json a = hoi("TinhDanh.Danh", args);
+    if (c.cards[0] == '[') {
+      ASSERT_TRUE(a.contains("cards")) << args.dump() << " -> " << a.dump();
+      EXPECT_EQ(a["cards"], json::parse(c.cards)) << args.dump();
+    } else {
+      ASSERT_TRUE(a.contains("error")) << args.dump() << " -> " << a.dump();
+      EXPECT_EQ(a["error"].get<std::string>().rfind(c.cards, 0), 0u) << a.dump();
+    }
+  }
+  platform::log::setEcho(true);
+  const json sai = hoi("TinhDanh.Danh", {{"hand", "3b,4c"}, {"listDanh", "9b"}, {"iKieuBo", 1}});
+  ASSERT_TRUE(sai.contains("error")) << sai.dump();
+  EXPECT_EQ(sai["error"], "\"iKieuBo\" is not the shape of \"listDanh\"");
+}
+
 TEST_F(SamConsole, BadInputIsAnError) {
   const json L3 = json::parse(R"([{"id":0},{"id":1},{"id":2}])");
   const json Ldup = json::parse(R"([{"id":0,"hand":"3b"},{"id":1,"hand":"3b"},{"id":2},{"id":3}])");

@@ -5,6 +5,9 @@
 // only for a person who won something.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "ban_fixture.h"
 #include "platform/ui/node.h"
 #include "platform/ui/tween.h"
@@ -70,6 +73,74 @@ TEST_F(ManHinhSam, AComputerSeatsPlayAndItsLastCard) {
   EXPECT_FALSE(view->goBao1Cay[2]->active);
 }
 
+// A declarer down to its last card shows both badges, one clear of the other.
+TEST_F(ManHinhSam, ADeclarersTwoBadgesDoNotOverlap) {
+  datBai("3b,4b,5b,6b,7b,8b,9b,Tb,Jb,Kc", MAY1, MAY2, MAY3, 1);
+  batDau();
+  baoSam();
+  danh("3b,4b,5b,6b,7b,8b,9b,Tb,Jb");
+  ASSERT_TRUE(view->goBaoSam[0]->active);
+  ASSERT_TRUE(view->goBao1Cay[0]->active);
+  // each badge's box on screen: its centre and half its drawn size
+  const auto hop = [this](const ui::Sprite* b) {
+    for (const ui::DrawItem& d : ui::drawList(root))
+      if (d.node == b) {
+        const ui::Vec2 giua = d.world.apply({0, 0}), co = b->drawSize(), k = d.world.scale();
+        return std::array<float, 4>{giua.x, giua.y, co.x * k.x / 2, co.y * k.y / 2};
+      }
+    return std::array<float, 4>{};
+  };
+  const auto a = hop(view->goBaoSam[0]), b = hop(view->goBao1Cay[0]);
+  const bool chong = std::abs(a[0] - b[0]) < a[2] + b[2] && std::abs(a[1] - b[1]) < a[3] + b[3];
+  EXPECT_FALSE(chong) << "báo sâm at (" << a[0] << ", " << a[1] << "), one card at (" << b[0] << ", " << b[1] << ")";
+}
+
+// The badges' words are texts in the player's language, on ribbons as wide
+// as they need.
+TEST_F(ManHinhSam, TheBadgesWordsAreThePlayersLanguage) {
+  ui::Label::setLookup([](const std::string& key, const std::vector<std::string>&) {
+    return key == "Sam_GoBaoSam" ? std::string("A DECLARATION OF SÂM, MUCH LONGER") : key;
+  });
+  ui::refreshTexts(root);  // a new language
+  datBai("3b,4b,5b,6b,7b,8b,9b,Kb,Kc,Kr", MAY1, MAY2, MAY3, 1);
+  batDau();
+  baoSam();
+  ui::Label::setLookup(nullptr);
+  for (ui::Sprite* b : {view->goBaoSam[0], view->goBao1Cay[0]}) {
+    const ui::Label* chu = nullptr;
+    for (const auto& con : b->children())
+      if (auto* l = dynamic_cast<const ui::Label*>(con.get())) chu = l;
+    ASSERT_NE(chu, nullptr) << b->name << " has its word as a text";
+    EXPECT_EQ(chu->key(), b == view->goBaoSam[0] ? "Sam_GoBaoSam" : "Sam_GoBao1Cay");
+  }
+  ASSERT_TRUE(view->goBaoSam[0]->active);
+  const ui::Label& chu = static_cast<const ui::Label&>(*view->goBaoSam[0]->children().front());
+  EXPECT_GT(chu.measure().x, 170) << "longer than the ribbon's own width";
+  EXPECT_GE(view->goBaoSam[0]->drawSize().x, chu.measure().x + 20) << "the word fits its ribbon";
+  ui::refreshTexts(root);
+}
+
+TEST_F(ManHinhSam, AComputerWinnersAmountIsDrawnOverItsBadge) {
+  // seat 1 leads its straight of nine, then its king, and goes out
+  datBai(MAY1, "3b,4b,5b,6b,7b,8b,9b,Tb,Jb,Kc", MAY2, MAY3, 1);
+  batDau();
+  huySam();
+  while (denLuotNguoi(60)) bo();
+  denHetVan();
+  ASSERT_EQ(ban->ketQua.list[0], 1);
+  int huyHieu = -1, soTien = -1, i = 0;
+  for (const ui::DrawItem& d : ui::drawList(root)) {
+    if (d.node->parent() == view->ghe[1].ketQua) {
+      if (d.node->name == "hang-nhat") huyHieu = i;
+      if (d.node->name == "congTien") soTien = i;
+    }
+    ++i;
+  }
+  ASSERT_GE(huyHieu, 0) << "the winner's badge";
+  ASSERT_GE(soTien, 0) << "the winner's amount";
+  EXPECT_GT(soTien, huyHieu) << "the badge's ribbon must not hide the amount";
+}
+
 TEST_F(ManHinhSam, ThePersonsChipsInPlainDigitsAndNoVideoAfterGoingOutOnATwo) {
   datBai("3b,4b,5b,6b,7b,8b,9b,2b,2c,2t", "3c,3r,5c,5r,7c,9c,Jc,Kt,At,Kb", "3t,4t,6c,6r,8c,Tc,Qc,Ac,Ar,Kc",
          "4c,4r,6t,8r,8t,Tr,Qr,Jr,Ab,2r", 0);
@@ -79,9 +150,13 @@ TEST_F(ManHinhSam, ThePersonsChipsInPlainDigitsAndNoVideoAfterGoingOutOnATwo) {
   EXPECT_EQ(view->ghe[0].tienLable->text, "10000000");
   huySam();
   danh("3b,4b,5b,6b,7b,8b,9b");
+  auto& am = static_cast<platform::SilentAudio&>(engine->audio());
+  am.clearPlayed();
   danh("2b,2t,2c");
   denHetVan();
   EXPECT_TRUE(view->thongBaoLabel->active) << "the thối-2 toast";
+  ASSERT_FALSE(am.played().empty());
+  EXPECT_EQ(am.played().back(), "thua") << "going out on a 2 costs the person: no winning sound";
   lich().runUntil(lich().now() + 6);
   EXPECT_TRUE(view->ktVan->nutVanMoi->active);
   EXPECT_FALSE(view->ktVan->nutRate->active) << "a person who paid is no winner";

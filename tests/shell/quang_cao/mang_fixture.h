@@ -15,7 +15,7 @@
 #include "platform/ui/tween.h"
 #include "shell/quang_cao/load_and_cache_image.h"
 #include "shell/remote_config.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/loopback_http.h"
 #include "tests/support/pictures.h"
 
