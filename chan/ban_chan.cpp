@@ -38,11 +38,6 @@ bool MayChan::quyetDinhNgay(BanChoiChan& ban, int g, NuocChan& nuoc, double& gia
   return true;
 }
 
-platform::Routine MayChan::quyetDinh(BanChoiChan& ban, int g, NuocChan& nuoc) {
-  double giay = 0;
-  quyetDinhNgay(ban, g, nuoc, giay);
-  co_await platform::wait(giay);
-}
 
 // ---- the table ----
 
@@ -70,6 +65,16 @@ bool BanChoiChan::choiNhanh() const { return engine.store().getInt(shell::HangSo
 
 void BanChoiChan::thongBao(const std::string& text, double giay) {
   if (khiThongBao) khiThongBao(text, giay);
+}
+
+void BanChoiChan::tamDung() {
+  table::KhungBan::tamDung();
+  dieuKhien.dungGio();  // the person's time stands still while the window is away
+}
+
+void BanChoiChan::tiepTuc() {
+  table::KhungBan::tiepTuc();
+  dieuKhien.chayTiep();
 }
 
 void BanChoiChan::batDau() {

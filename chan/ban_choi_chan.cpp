@@ -25,8 +25,6 @@ platform::Routine BanChoiChan::hoi(int g, HoiChan h, NuocChan& n) {
 
 platform::Routine BanChoiChan::choiVan() {
   chiaBai();
-  co_await platform::wait(0.5);
-  if (isPause) co_await choTiepTuc();
   NuocChan n;
 
   // the dealer's dealt hand
@@ -38,7 +36,7 @@ platform::Routine BanChoiChan::choiVan() {
       if (!l.luat411 || iDiemU(x.lBaiTrenTay, x.lBaiAn, x.thongKe, std::nullopt, false) > 3) {
         van.u(g, false, suKien_);
         phatHet();
-        co_await thang(g);
+        co_await thang(g, 0);  // a computer's dealt hand ends the game at the deal
         co_return;
       }
     } else {
@@ -49,6 +47,7 @@ platform::Routine BanChoiChan::choiVan() {
       phatHet();
       co_await hoi(0, HoiChan::U, n);
       if (n.loai == NuocChan::U) {
+        nguoiBocCai = 0;  // the person's win taken: it counts the next dealer
         van.u(0, false, suKien_);
         phatHet();
         co_await thang(0);
@@ -194,7 +193,8 @@ platform::Routine BanChoiChan::buocChiu() {
     const bool u = van.chiu(s, suKien_);
     phatHet();
     if (u) {
-      co_await thang(s);
+      // a computer's four cards show for its discard's time; the person's win ends at once
+      co_await thang(s, s == 0 ? 0 : ThoiGianChan::DOI_DANH);
       co_return;
     }
     // (a computer taker shows its four cards for its discard's thinking time)
@@ -209,7 +209,8 @@ platform::Routine BanChoiChan::buocChiu() {
       if (ok) break;
     }
     van.nguoiDangChiu = -1;
-    if (tra) {
+    if (tra && van.baiBoc) {
+      // a return that became the current seat's drawn card waits before the chíu check on it
       co_await platform::wait(ThoiGianChan::DOI_TRA_CUA);
       if (isPause) co_await choTiepTuc();
     }

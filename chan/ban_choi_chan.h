@@ -52,9 +52,8 @@ struct ThoiGianChan {
 };
 
 // A computer seat: its decision, then its thinking time.
-class MayChan : public GheQuyetDinhChan {
+class MayChan : public table::GheQuyetDinhNgay<BanChoiChan, NuocChan> {
  public:
-  platform::Routine quyetDinh(BanChoiChan& ban, int ghe, NuocChan& nuoc) override;
   bool quyetDinhNgay(BanChoiChan& ban, int ghe, NuocChan& nuoc, double& giay) override;
   static NuocChan chon(BanChoiChan& ban, int ghe);
 };
@@ -95,10 +94,22 @@ class DieuKhienChan {
   std::function<void()> khiDoi;   // the buttons or the selection changed
   std::function<void()> khiHien;  // the buttons show (the automatic player taps here)
   std::optional<NuocChan> layNuoc();
+  // A move of the person was refused: the question comes again with the time
+  // it had left ("Chơi nhanh"), so a refused move never buys time.
+  void biTuChoi() { giuHan_ = true; }
+  // "Chơi nhanh": the automatic action in giay seconds (less after a refusal).
+  void henTuDong(double giay);
+  // The window is away: the person's time stands still; back: it runs on.
+  void dungGio();
+  void chayTiep();
 
  private:
   bool gui(NuocChan n);
   std::optional<NuocChan> nuocCho_;
+  bool giuHan_ = false;
+  double han_ = 0;       // virtual time the automatic action is due
+  bool dangHen_ = false;  // the automatic action is scheduled
+  double conLai_ = -1;    // the time it had left when the window went away
   BanChoiChan& ban_;
 };
 
@@ -158,6 +169,8 @@ class BanChoiChan : public table::KhungBan {
   std::int64_t tienPhatThoat() const override { return 0; }  // leaving a game for points is free
   void thongBao(const std::string& text, double giay) override;
   void tuDongNguoiChoi() override;
+  void tamDung() override;
+  void tiepTuc() override;
 
   // The options as they are now (read from the store when they matter).
   LuatChan luat() const;
@@ -179,7 +192,7 @@ class BanChoiChan : public table::KhungBan {
   platform::Routine buocDanh(int g);      // a discard and the chíu check on it
   platform::Routine buocSauBoc(int g);    // after a draw: win, chíu, stock, eat or pass
   platform::Routine buocChiu();           // the chíu check, with the returns it brings
-  platform::Routine thang(int g);         // a win: the scores
+  platform::Routine thang(int g, double doi = 1.0);  // a win: the scores, after doi seconds
   void chiaBai();
   void ketThucVan();
   void hoa();

@@ -1,5 +1,7 @@
 // The person's controls (the selected card, the buttons, the declaration
 // panel) and the person's seat deciding through them.
+#include <algorithm>
+
 #include "chan/ban_choi_chan.h"
 #include "chan/kiem_tra.h"
 
@@ -27,6 +29,8 @@ void DieuKhienChan::huyChon() {
 
 bool DieuKhienChan::gui(NuocChan n) {
   ban_.lich.cancel(static_cast<table::KhungBan*>(&ban_), TU_DONG);
+  dangHen_ = false;
+  conLai_ = -1;
   an();
   if (quyetDinh.waiting()) return quyetDinh.send(std::move(n));
   nuocCho_ = std::move(n);
@@ -151,9 +155,39 @@ void DieuKhienChan::an() {
   if (khiDoi) khiDoi();
 }
 
+void DieuKhienChan::henTuDong(double giay) {
+  const double bayGio = ban_.lich.now();
+  if (giuHan_ && han_ > bayGio) giay = han_ - bayGio;
+  giuHan_ = false;
+  han_ = bayGio + giay;
+  conLai_ = -1;
+  dangHen_ = true;
+  ban_.lich.invoke(static_cast<table::KhungBan*>(&ban_), TU_DONG, giay, [this] {
+    dangHen_ = false;
+    tuDong();
+  });
+  if (ban_.isPause) dungGio();
+}
+
+void DieuKhienChan::dungGio() {
+  if (!dangHen_) return;
+  ban_.lich.cancel(static_cast<table::KhungBan*>(&ban_), TU_DONG);
+  dangHen_ = false;
+  conLai_ = std::max(0.0, han_ - ban_.lich.now());
+}
+
+void DieuKhienChan::chayTiep() {
+  if (conLai_ < 0) return;
+  const double giay = conLai_;
+  giuHan_ = false;
+  henTuDong(giay);
+}
+
 void DieuKhienChan::vanMoi() {
   chon.reset();
   nuocCho_.reset();
+  giuHan_ = dangHen_ = false;
+  conLai_ = -1;
   xuong.reStart();
   an();
 }
@@ -174,9 +208,7 @@ platform::Routine NguoiChoiChan::quyetDinh(BanChoiChan& ban, int, NuocChan& nuoc
   const HoiChan h = ban.van.hoi;
   if (ban.choiNhanh() && h != HoiChan::XUONG) {
     const bool dauCai = h == HoiChan::DANH && ban.van.ghe[0].soBai() == 20;
-    const double giay = dauCai ? ThoiGianChan::DOI_TU_DANH_CAI : ThoiGianChan::DOI_TU_DONG;
-    DieuKhienChan* dk = &ban.dieuKhien;
-    ban.lich.invoke(static_cast<table::KhungBan*>(&ban), TU_DONG, giay, [dk] { dk->tuDong(); });
+    ban.dieuKhien.henTuDong(dauCai ? ThoiGianChan::DOI_TU_DANH_CAI : ThoiGianChan::DOI_TU_DONG);
   }
   NuocChan n = co_await ban.dieuKhien.quyetDinh.wait();
   nuoc = n;

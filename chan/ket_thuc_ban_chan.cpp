@@ -19,7 +19,10 @@ bool BanChoiChan::anNguoi(const Card& baiChon) {
     e.kieu = code;
     e.so = lam ? 1 : 0;
     suKien_.push_back(e);
-    if (!lam) return false;
+    if (!lam) {
+      dieuKhien.biTuChoi();
+      return false;
+    }
   }
   return van.an(0, baiChon, suKien_);
 }
@@ -39,7 +42,10 @@ bool BanChoiChan::danhNguoi(const Card& bai) {
       e.so = xuLyLoiDanh(code, nangCao, x.dau) ? 1 : 0;
     }
     suKien_.push_back(e);
-    if (e.so == 0) return false;
+    if (e.so == 0) {
+      dieuKhien.biTuChoi();
+      return false;
+    }
   }
   return van.danh(0, bai, suKien_);
 }
@@ -59,9 +65,11 @@ void BanChoiChan::thongTu(int g) {
   van.ghe[g].thongKe.isThong = g != 0 || giu;
 }
 
-platform::Routine BanChoiChan::thang(int g) {
-  co_await platform::wait(1.0);
-  if (isPause) co_await choTiepTuc();
+platform::Routine BanChoiChan::thang(int g, double doi) {
+  if (doi > 0) {
+    co_await platform::wait(doi);
+    if (isPause) co_await choTiepTuc();
+  }
   GheChan& x = van.ghe[g];
   const LuatChan l = luat();
   thongKeThang = x.thongKe;

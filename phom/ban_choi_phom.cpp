@@ -5,6 +5,7 @@
 #include "phom/sap_xep.h"
 #include "platform/log.h"
 #include "shell/hang_so.h"
+#include "table/tien_ban.h"
 
 namespace Phom {
 
@@ -40,9 +41,7 @@ BanChoiPhom::BanChoiPhom(platform::Engine& e)
       bobai(e.nextSeed()),
       random(e.nextSeed()),
       quyetDinh{&nguoi, &may, &may, &may} {
-  soCai.khiDoi = [this](int g, std::int64_t tien) {
-    if (g == 0) heThong.capNhatTienNguoiChoi(tien);
-  };
+  table::ghiTienNguoiChoi(soCai, heThong);
   for (int i = 0; i < 4; ++i) listNguoiChoi[i].ghe = (i + 1) % 4;  // may1, may2, may3, the person
   // who sits in the computer seats, for as long as the table
   for (int id = 1; id < 4; ++id) danhTinh[id] = DanhTinh::capNhatDanhTinh(random);
@@ -54,11 +53,7 @@ BanChoiPhom::~BanChoiPhom() { dungVan(); }
 
 void BanChoiPhom::batDau() {
   TienCuoc = heThong.mucCuoc();
-  const std::int64_t t = heThong.tienNguoiChoi();
-  soCai.datTien(0, t < 0 ? 0 : t);
-  for (int id = 1; id < 4; ++id) {
-    soCai.datTien(id, static_cast<std::int64_t>(random.range(26, 168)) * TienCuoc);
-  }
+  table::ngoiVaoBan(soCai, heThong, random, TienCuoc);
   vanMoi();
 }
 
@@ -187,12 +182,13 @@ platform::Routine BanChoiPhom::choiVan() {
   while (true) {
     const int g = van.nguoiDanhTiep(suKien_);
     phatHet();
-    const bool may = laMay(g);
+    const bool laMayNay = laMay(g);  // a computer seat plays this turn
     double giay = 0;
+    cachLay_ = U_CHIA;
 
     // Draw or eat (the first seat's first turn has ten cards: it only discards).
     if (van.ghe[g].soBai() < 10) {
-      if (may) {
+      if (laMayNay) {
         co_await platform::wait(DOI_LUOT_MOI);
         if (isPause) co_await choTiepTuc();
       }
@@ -200,6 +196,7 @@ platform::Routine BanChoiPhom::choiVan() {
       if (!quyetDinh[g]->quyetDinhNgay(*this, g, n, giay)) co_await quyetDinh[g]->quyetDinh(*this, g, n);
       if (isPause) co_await choTiepTuc();
       const bool daAn = n.loai == NuocPhom::AN && apDungAn(g);
+      cachLay_ = daAn ? U_AN : U_BOC;
       if (!daAn) {
         if (n.loai != NuocPhom::BOC) platform::log::error(std::string("phom: ") + TEN_GHE[g] + "'s eat is refused");
         if (!van.boc(suKien_)) {
@@ -211,7 +208,7 @@ platform::Routine BanChoiPhom::choiVan() {
         if (g == 0) dieuKhien.xepLai(false);
       }
     }
-    if (may) {
+    if (laMayNay) {
       co_await platform::wait(DOI_DANH);
       if (isPause) co_await choTiepTuc();
     }
@@ -224,7 +221,7 @@ platform::Routine BanChoiPhom::choiVan() {
       if (kiemTraUTron(van.ghe[g].lBaiTrenTay, van.ghe[g].anTrenTay())) {
         haTuDong(g);
         if (van.ghe[g].soBai() == 0) {
-          uRoi(g);
+          uRoi(g, cachLay_);
           co_return;
         }
       }
@@ -251,36 +248,37 @@ platform::Routine BanChoiPhom::choiVan() {
         u = (b.phom.soPhom() > 0 || x.soBai() <= 7) && b.SoBaiPhom() >= x.soBai();
       }
       if (u) {
-        if (!may) {
+        if (!laMayNay) {
           buoc = BuocPhom::U;
           if (!quyetDinh[g]->quyetDinhNgay(*this, g, n, giay)) co_await quyetDinh[g]->quyetDinh(*this, g, n);
           if (isPause) co_await choTiepTuc();
         }
         haTuDong(g);
-        uRoi(g);
+        uRoi(g, cachLay_);
         co_return;
       }
     }
 
     // The lay-down, from the fourth discard on.
+    double doiHaBai = DOI_HA_BAI;
     if (static_cast<int>(van.ghe[g].lBaiDanh.size()) >= shell::HangSo::SO_CAY_HA) {
-      if (may) {
+      if (laMayNay) {
         haTuDong(g);
-        van.guiTuDong(g, suKien_);
+        const int daGui = van.guiTuDong(g, suKien_);
         phatHet();
         if (van.ghe[g].soBai() == 0) {
-          uRoi(g);
+          uRoi(g, daGui > 0 ? U_GUI : cachLay_);
           co_return;
         }
       } else {
         bool u = false;
-        co_await luotNguoiHa(g, u);
+        co_await luotNguoiHa(g, u, doiHaBai);
         if (u) co_return;
       }
     }
 
     if (van.soNoc() == 0) {
-      co_await platform::wait(DOI_HA_BAI);
+      co_await platform::wait(doiHaBai);
       if (isPause) co_await choTiepTuc();
       ketThucVan();
       co_return;
@@ -308,7 +306,7 @@ void BanChoiPhom::haTuDong(int g) {
   if (g == 0) dieuKhien.xepLai(false);
 }
 
-platform::Routine BanChoiPhom::luotNguoiHa(int g, bool& u) {
+platform::Routine BanChoiPhom::luotNguoiHa(int g, bool& u, double& doi) {
   NuocPhom n;
   double giay = 0;
   const GhePhom& x = van.ghe[g];
@@ -334,9 +332,11 @@ platform::Routine BanChoiPhom::luotNguoiHa(int g, bool& u) {
     dieuKhien.xepLai(false);
     if (x.soBai() == 0) {
       u = true;
-      uRoi(g);
+      uRoi(g, cachLay_);
       co_return;
     }
+    // nobody else has laid down: nothing to send, a longer look at the melds
+    if (van.listHaPhom.size() <= 1) doi = DOI_HA_BAI_SAU_HA;
     guiDuoc = van.isGuiBai && van.listHaPhom.size() > 1;
   }
   // Sending, one card a press, until done (bounded: a hand has ten cards).
@@ -353,7 +353,7 @@ platform::Routine BanChoiPhom::luotNguoiHa(int g, bool& u) {
     dieuKhien.xepLai(false);
     if (x.soBai() == 0) {
       u = true;
-      uRoi(g);
+      uRoi(g, U_GUI);
       co_return;
     }
   }

@@ -42,9 +42,8 @@ using NguoiXemPhom = table::NguoiXem<SuKienPhom>;
 
 // A computer seat: eats when the rules and its willingness allow, discards
 // by TinhDanh; its lay-down and sending are the table's (automatic).
-class MayPhom : public GheQuyetDinhPhom {
+class MayPhom : public table::GheQuyetDinhNgay<BanChoiPhom, NuocPhom> {
  public:
-  platform::Routine quyetDinh(BanChoiPhom& ban, int ghe, NuocPhom& nuoc) override;
   bool quyetDinhNgay(BanChoiPhom& ban, int ghe, NuocPhom& nuoc, double& giay) override;
   static NuocPhom chon(BanChoiPhom& ban, int ghe);
 };
@@ -115,6 +114,7 @@ class BanChoiPhom : public table::KhungBan {
   static constexpr double DOI_DANH = 1.0;      // before a computer seat discards
   static constexpr double DOI_CHIA = 0.5;      // after the deal
   static constexpr double DOI_HA_BAI = 0.2;    // from the last discard to the hands shown
+  static constexpr double DOI_HA_BAI_SAU_HA = 1.0;  // from the person's lay-down with nothing to send
   static constexpr double DOI_AN_GA = 2.0;     // from ù to the pot's toast (the views)
 
   explicit BanChoiPhom(platform::Engine& engine);
@@ -165,12 +165,13 @@ class BanChoiPhom : public table::KhungBan {
 
  private:
   platform::Routine choiVan() override;
-  platform::Routine hoi(int g, BuocPhom b, NuocPhom& n);
-  platform::Routine luotNguoiHa(int g, bool& u);
+  // The person's lay-down and sending after a discard; u: it ended with ù;
+  // doi: the pause before the hands open if the pile is spent.
+  platform::Routine luotNguoiHa(int g, bool& u, double& doi);
   void chiaBai();
   bool apDungAn(int g);  // false: the eat is refused
   void haTuDong(int g);
-  void uRoi(int g);
+  void uRoi(int g, int cach);  // cach: a CachU
   void ketThucVan();
   void ketThucChung(int thang);
   void tra(const KhoanTraPhom& k);
@@ -181,6 +182,7 @@ class BanChoiPhom : public table::KhungBan {
   }
   void tienMayVanMoi();
   std::vector<SuKienPhom> suKien_;
+  int cachLay_ = U_CHIA;  // how the seat in turn took its card: U_AN, U_BOC (U_CHIA: none)
   bool congBang_ = false;
   int caiCoDinh_ = -1;
   std::array<std::string, 4> baiCoDinh_;

@@ -176,7 +176,10 @@ void DieuKhienPhom::hien(BuocPhom b) {
   hienAn = hienBoc = hienDanh = hienHa = hienU = hienGui = hienXong = false;
   chonNhieu = false;
   listChon.clear();
-  hienXep = x.lBaiDanh.size() < static_cast<std::size_t>(shell::HangSo::SO_CAY_HA);
+  // Sort shows at every turn; from the fourth discard on it hides while the
+  // person lays down and sends (the chosen cards stay where they are).
+  hienXep = b == BuocPhom::LAY || b == BuocPhom::DANH ||
+            x.lBaiDanh.size() < static_cast<std::size_t>(shell::HangSo::SO_CAY_HA);
   auto deXuat = [&] {
     // multi-select, with the melds proposed
     chonNhieu = true;

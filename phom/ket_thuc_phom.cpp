@@ -8,16 +8,18 @@
 
 namespace Phom {
 
-void BanChoiPhom::uRoi(int g) {
+void BanChoiPhom::uRoi(int g, int cach) {
   van.isKetThucVan = true;
   van.nguoiU = g;
-  suKien_.push_back({SuKienPhom::U, g});
+  const TinhTien::URoiKq kq =
+      TinhTien::URoi(TienCuoc, g, van.nguoiDanhTruoc, static_cast<int>(van.ghe[g].lBaiAn.size()));
+  SuKienPhom u{SuKienPhom::U, g, kq.nguoiDen};
+  u.kieu = cach;
+  suKien_.push_back(u);
   suKien_.push_back({SuKienPhom::HA_BAI, g});
   phatHet();
   nhatVanTruoc = g;
   heThong.tangSovan();
-  const TinhTien::URoiKq kq =
-      TinhTien::URoi(TienCuoc, g, van.nguoiDanhTruoc, static_cast<int>(van.ghe[g].lBaiAn.size()));
   for (const KhoanTraPhom& k : kq.khoan) tra(k);
   hangCuoi = kq.hang;
   tienThang = g == 0 ? kq.tienThang : 0;

@@ -46,9 +46,4 @@ bool MayPhom::quyetDinhNgay(BanChoiPhom& ban, int g, NuocPhom& nuoc, double& gia
   return true;
 }
 
-platform::Routine MayPhom::quyetDinh(BanChoiPhom& ban, int g, NuocPhom& nuoc) {
-  nuoc = chon(ban, g);
-  co_return;
-}
-
 }  // namespace Phom

@@ -54,15 +54,7 @@ std::string MoPhongPhom::choiMotVan(std::uint64_t seed) {
   BanChoiPhom& b = *ban_;
   platform::Random r(seed * 0x9E3779B97F4A7C15ull + 11);
   tuDong_.random.reseed(seed + 1);
-  table::ThietLap tl;
-  tl.seed = seed;
-  tl.cuoc = cuoc;
-  const int nhat = r.range(0, 5);  // 4: the first game of a table
-  tl.thangVanTruoc = nhat < 4 ? nhat : -2;
-  std::array<std::int64_t, 4> tien{};
-  tien[0] = static_cast<std::int64_t>(r.range(0, 168)) * cuoc;
-  for (int id = 1; id < 4; ++id) tien[id] = static_cast<std::int64_t>(r.range(1, 168)) * cuoc;
-  tl.tien = tien;
+  table::ThietLap tl = table::thietLapMoPhong(seed, cuoc, r);
   tl.congBang = r.range(0, 2) == 1;
   b.thietLap = std::move(tl);
   kiem_->loi.clear();

@@ -57,6 +57,7 @@ TinhTien::URoiKq TinhTien::URoi(std::int64_t bet, int ghe, int nguoiDanhTruoc, i
     for (int g = 0; g < 4; ++g)
       if (g != ghe) kq.hang[g] = -1;
     kq.khoan.push_back({nguoiDanhTruoc, ghe, 15 * bet, TIEN_U});
+    kq.nguoiDen = nguoiDanhTruoc;
   } else {
     for (int g = 0; g < 4; ++g)
       if (g != ghe) kq.khoan.push_back({g, ghe, 5 * bet, TIEN_U});

@@ -55,6 +55,7 @@ struct TinhTien {
     std::array<int, 4> hang{};  // by seat ID; -1: no marker (ù đền: only the ù seat's)
     std::vector<KhoanTraPhom> khoan;
     std::int64_t tienThang = 0;  // what the ù seat gets (15 bets)
+    int nguoiDen = -1;           // ù đền: the seat that pays for all
   };
   // ù: with exactly 3 eaten cards the seat that fed it pays all 15 bets;
   // otherwise each other seat pays 5. No share to the pot; the ù seat then

@@ -74,6 +74,7 @@ std::optional<VanPhom::KhoanAn> VanPhom::an(std::vector<SuKienPhom>& out) {
   g.lBaiAn.push_back(c);
   SuKienPhom e{SuKienPhom::AN, k.nguoiAn, k.biAn};
   e.bai = c;
+  e.kieu = k.lan4 ? 3 : 1;
   out.push_back(e);
   chuyenBai(k.biAn, out);
   return k;

@@ -70,12 +70,12 @@ struct SuKienPhom {
     CHIA_BAI,    // the hands are dealt; ghe plays first
     DEN_LUOT,    // ghe's turn; kieu: the BuocPhom asked
     BOC,         // ghe draws bai
-    AN,          // ghe eats bai from ghe2
+    AN,          // ghe eats bai from ghe2; kieu: the bets it pays (3 at the eater's fourth turn)
     CHUYEN_BAI,  // ghe's last discard bai moves to ghe2's discards
     DANH,        // ghe discards bai
     HA_PHOM,     // ghe lays down its melds (hang: the first new row)
     GUI,         // ghe sends bai onto ghe2's meld row hang
-    U,           // ghe wins with ù
+    U,           // ghe wins with ù; kieu: a CachU; ghe2: the seat that pays for all (ù đền), else -1
     HA_BAI,      // the hands are shown (the pile is spent, or after ù)
     TRA_TIEN,    // ghe pays ghe2 soTien (kieu: a KieuTienPhom); ghe2 4 is the pot
     AN_GA,       // ghe takes the pot: soTien
@@ -93,6 +93,9 @@ struct SuKienPhom {
   int kieu = 0;
 };
 
+// How a seat made ù: with the card it took this turn (eaten or drawn), or by
+// laying off its last cards; U_CHIA: the first seat's ten dealt cards.
+enum CachU { U_CHIA = 0, U_AN = 1, U_BOC = 2, U_GUI = 3 };
 // Kinds of payment in the ledger.
 enum KieuTienPhom { TIEN_AN = 0, TIEN_HET_VAN = 1, TIEN_U = 2, TIEN_GA = 3, TIEN_VAO_GA = 4 };
 // The person's toasts.

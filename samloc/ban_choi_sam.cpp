@@ -6,6 +6,7 @@
 #include "samloc/bai_dep.h"
 #include "samloc/sap_xep.h"
 #include "shell/hang_so.h"
+#include "table/tien_ban.h"
 
 namespace SamLoc {
 
@@ -49,9 +50,7 @@ BanChoiSam::BanChoiSam(platform::Engine& e)
       random(e.nextSeed()),
       quyetDinh{&nguoi, &may, &may, &may} {
   banTinh_.cacMay = {&van.ghe[1], &van.ghe[2], &van.ghe[3]};
-  soCai.khiDoi = [this](int ghe, std::int64_t tien) {
-    if (ghe == 0) heThong.capNhatTienNguoiChoi(tien);
-  };
+  table::ghiTienNguoiChoi(soCai, heThong);
   suKien_.reserve(8);
 }
 
@@ -64,10 +63,7 @@ void BanChoiSam::capNhatTienCuoc(std::int32_t bet) {
 
 void BanChoiSam::batDau() {
   capNhatTienCuoc(heThong.mucCuoc());
-  const std::int64_t t = heThong.tienNguoiChoi();
-  soCai.datTien(0, t < 0 ? 0 : t);
-  const std::int64_t muc = heThong.mucCuoc();
-  for (int id = 1; id < 4; ++id) soCai.datTien(id, random.range(26, 168) * muc);
+  table::ngoiVaoBan(soCai, heThong, random, heThong.mucCuoc());
   vanMoi();
 }
 

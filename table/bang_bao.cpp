@@ -1,6 +1,7 @@
 #include "table/bang_bao.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/art.h"
 
@@ -32,7 +33,9 @@ void BangBao::hien(const std::string& text, const std::string& amThanh, double g
   int n = 0;
   for (unsigned char c : text)
     if ((c & 0xC0) != 0x80) ++n;
-  nen->size.x = std::clamp(n * chu->fontSize * 0.56f + 90, 360.0f, 1180.0f);
+  // in whole even units: a band of a fractional width shows a seam where its
+  // middle meets its end
+  nen->size.x = std::round(std::clamp(n * chu->fontSize * 0.56f + 90, 360.0f, 1180.0f) / 2) * 2;
   goc->active = true;
   tweens_.stopAll(*goc);
   goc->alpha = 1;

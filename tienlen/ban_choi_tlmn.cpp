@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "shell/hang_so.h"
 #include "shell/remote_config.h"
+#include "table/tien_ban.h"
 #include "tienlen/bai_dep.h"
 #include "tienlen/kiem_tra.h"
 #include "tienlen/sap_xep.h"
@@ -52,9 +53,7 @@ BanChoiTlmn::BanChoiTlmn(platform::Engine& e)
       random(e.nextSeed()),
       quyetDinh{&nguoi, &may, &may, &may} {
   banTinh_.cacMay = {&van.ghe[1], &van.ghe[2], &van.ghe[3]};
-  soCai.khiDoi = [this](int ghe, std::int64_t tien) {
-    if (ghe == 0) heThong.capNhatTienNguoiChoi(tien);
-  };
+  table::ghiTienNguoiChoi(soCai, heThong);
   suKien_.reserve(8);
 }
 
@@ -67,10 +66,7 @@ void BanChoiTlmn::capNhatTienCuoc(std::int32_t bet) {
 
 void BanChoiTlmn::batDau() {
   capNhatTienCuoc(heThong.mucCuoc());
-  const std::int64_t t = heThong.tienNguoiChoi();
-  soCai.datTien(0, t < 0 ? 0 : t);
-  const std::int64_t muc = heThong.mucCuoc();
-  for (int id = 1; id < 4; ++id) soCai.datTien(id, random.range(26, 168) * muc);
+  table::ngoiVaoBan(soCai, heThong, random, heThong.mucCuoc());
   vanMoi();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/art.h"
 #include "shell/check_box.h"
 #include "shell/hang_so.h"
+#include "table/ten_ghe.h"
 
 namespace Chan {
 
@@ -84,16 +85,19 @@ struct ViTriGhe {
 };
 // seat 0 at the bottom, then round the table the way play goes
 constexpr ViTriGhe VI_TRI[] = {
-    {{-520, -190}, {-330, -150}, {120, -150}},
-    {{540, 250}, {250, 150}, {250, 60}},
-    {{0, 320}, {-330, 240}, {90, 240}},
-    {{-540, 250}, {-560, 150}, {-560, 60}},
+    {{-520, -190}, {-330, -140}, {120, -140}},
+    {{540, 250}, {250, 150}, {250, 20}},
+    {{0, 320}, {-330, 215}, {150, 215}},
+    {{-540, 250}, {-560, 150}, {-560, 20}},
 };
+// Cards on the table are read at phone size: discards at 0.72 of the fan's
+// size, eaten pairs at 0.62 with the hand card's value showing below.
+constexpr float SCALE_DANH = 0.72f, SCALE_AN = 0.62f, O_DANH = 30, O_AN = 28, LECH_AN = 26;
 
 }  // namespace
 
 BanChanView::BanChanView(BanChoiChan& b, ui::Node& parent, ui::Tweens& tweens)
-    : ban(b), engine_(b.engine), tweens_(tweens) {
+    : ban(b), engine_(b.engine), tweens_(tweens), ngauNhien_(0x9e3779b97f4a7c15ull) {
   dangKyHinhBaiChan();
   goc = &parent.add<ui::Node>("BanChoiChan");
   dsTay = hang(*goc, "dsBaiTay", {0, -275}, 34, 1.0f, 500, true);
@@ -101,9 +105,9 @@ BanChanView::BanChanView(BanChoiChan& b, ui::Node& parent, ui::Tweens& tweens)
   for (int g = 0; g < 4; ++g) {
     const ViTriGhe& p = VI_TRI[g];
     const std::string s = std::to_string(g);
-    dsDanh[g] = hang(*goc, "dsDanh" + s, p.danh, 26, 0.6f, 100 + 20 * g);
-    dsAnTren[g] = hang(*goc, "dsAnTren" + s, {p.an.x, p.an.y + 18}, 26, 0.55f, 180);
-    dsAnDuoi[g] = hang(*goc, "dsAnDuoi" + s, {p.an.x, p.an.y - 18}, 26, 0.55f, 170);
+    dsDanh[g] = hang(*goc, "dsDanh" + s, p.danh, O_DANH, SCALE_DANH, 100 + 20 * g);
+    dsAnTren[g] = hang(*goc, "dsAnTren" + s, {p.an.x, p.an.y + LECH_AN}, O_AN, SCALE_AN, 180);
+    dsAnDuoi[g] = hang(*goc, "dsAnDuoi" + s, {p.an.x, p.an.y - LECH_AN}, O_AN, SCALE_AN, 170);
     auto& nen = goc->add<ui::Sprite>("nenGhe" + s, "bang_toi");
     nen.size = {200, 64};
     nen.position = p.ten;
@@ -157,11 +161,13 @@ BanChanView::BanChanView(BanChoiChan& b, ui::Node& parent, ui::Tweens& tweens)
   btAn->onClick = bam(&DieuKhienChan::bamAn);
   btHuy = &nut(*goc, "btHuy", "nut_xam", "Chan_Huy", B);
   btHuy->onClick = bam(&DieuKhienChan::bamHuy);
-  btLuat = &nut(*goc, "btLuat", "nut_xanh", "Chan_Luat", {-400, 318});
+  // the options, then (past the room's rules button) the list of cước during a
+  // game and the stock after it, in one place
+  btLuat = &nut(*goc, "btCaiDatChan", "nut_xanh", "Chan_Luat", {-400, 318});
   btLuat->onClick = [this] { caiDat->active = !caiDat->active; };
-  btCuoc = &nut(*goc, "btDsCuoc", "nut_xanh", "Chan_DsCuoc", {-270, 318});
+  btCuoc = &nut(*goc, "btDsCuoc", "nut_xanh", "Chan_DsCuoc", {-182, 318});
   btCuoc->onClick = [this] { ketThuc->hienDsCuoc(); };
-  btNoc = &nut(*goc, "btNoc", "nut_xanh", "Chan_XemNocNut", {-140, 318});
+  btNoc = &nut(*goc, "btNoc", "nut_xanh", "Chan_XemNocNut", {-182, 318});
   btNoc->onClick = [this] { ketThuc->hienNoc(); };
 
   thongBaoLabel = &goc->add<ui::Label>("thongBao", "", 22);
@@ -173,6 +179,10 @@ BanChanView::BanChanView(BanChoiChan& b, ui::Node& parent, ui::Tweens& tweens)
   nenThongBao_ = &thongBaoLabel->add<ui::Sprite>("nen", "bang_toi");
   nenThongBao_->size = {740, 60};
   nenThongBao_->depth = -1;
+
+  bao = std::make_unique<table::BangBao>(engine_, *goc, tweens_);
+  bao->goc->position = {0, 110};  // over the stock, clear of the top seat's rows
+  bao->goc->depth = 3300;
 
   ketThuc = std::make_unique<KetThucChanView>(ban, *goc);
   ketThuc->khiVanMoi = [this] {
@@ -249,23 +259,55 @@ void BanChanView::toastLoi(const SuKienChan& e) {
   hienThongBao(e.so == 2 ? engine_.text().format("Chan_CanhBaoDanh", {loi}) : loi, e.so == 2 ? 2.0 : 1.0);
 }
 
+std::string BanChanView::cauVeGhe(int g, const char* keyMay, const char* keyBan) const {
+  if (g == 0) return engine_.text().get(keyBan);
+  return engine_.text().format(keyMay, {BanChoiChan::TEN[g]});
+}
+
+// A carried-out rule error marks the person; each mark is announced once a game.
+void BanChanView::baoPhat(const SuKienChan& e) {
+  if (e.so != 1) return;
+  const bool treo = e.kieu == Loi::AN_TREO_TRANH || e.kieu == Loi::KHONG_CHIU;
+  const int loai = treo ? 0 : e.kieu == Loi::AN_CHON_CA ? 1 : 2;
+  if (daBaoPhat_[loai]) return;
+  daBaoPhat_[loai] = true;
+  static constexpr const char* KEY[] = {"Chan_BaoTreoTranh", "Chan_BaoUBao", "Chan_BaoBiBao"};
+  bao->hien(engine_.text().get(KEY[loai]), "bao", 2.6);
+}
+
 void BanChanView::xem(const SuKienChan& e) {
   switch (e.loai) {
     case SuKienChan::CHIA_BAI:
       ketThuc->an();
+      bao->an();
+      daBaoPhat_ = {};
       break;
     case SuKienChan::DEN_LUOT:
       dongHoGhe_ = e.ghe;
       dongHoLuc_ = ban.thoiGianVan();
       break;
     case SuKienChan::BOC:
-      engine_.audio().play("danh_bai");
+    case SuKienChan::AN:
+      // the turn mark shows again: the seat's clock starts over
+      dongHoGhe_ = e.ghe;
+      dongHoLuc_ = ban.thoiGianVan();
+      if (e.loai == SuKienChan::BOC) engine_.audio().play("danh_bai");
+      else if (ngauNhien_.range(0, 6) > 2) engine_.audio().play("danh_bai");
+      break;
+    case SuKienChan::DUOI:
+      if (ngauNhien_.range(0, 6) > 2) engine_.audio().play("danh_bai");
+      break;
+    case SuKienChan::CHIU:
+      dongHoGhe_ = e.ghe;
+      dongHoLuc_ = ban.thoiGianVan();
+      bao->hien(cauVeGhe(e.ghe, "Chan_BaoChiu", "Chan_BaoChiu_Ban"), "bao", 2.2);
       break;
     case SuKienChan::DANH:
       engine_.audio().play("danh_bai");
       break;
     case SuKienChan::LOI:
       toastLoi(e);
+      baoPhat(e);
       break;
     case SuKienChan::MOI_U:
     case SuKienChan::MOI_CHIU:
@@ -274,13 +316,15 @@ void BanChanView::xem(const SuKienChan& e) {
       dongHoLuc_ = ban.thoiGianVan();
       break;
     case SuKienChan::U:
-      engine_.audio().play("thang");
+      bao->hien(cauVeGhe(e.ghe, "Chan_BaoU", "Chan_BaoU_Ban"), "thang", 3.0);
       break;
     case SuKienChan::HOA:
-      hienThongBao(engine_.text().get("Chan_Hoa"), 5);
+      bao->hien(engine_.text().get("Chan_Hoa"), "bao", 5.0);
       break;
     case SuKienChan::KET_THUC:
       dongHoGhe_ = -1;
+      // the result panel says who won; the banner would cover the hand laid down
+      if (ban.van.nguoiThang >= 0) bao->an();
       ketThuc->hienKetQua();
       break;
     default:
@@ -330,12 +374,16 @@ void BanChanView::capNhatNut() {
   btU->active = dk.hienU;
   btHuy->active = dk.hienHuy;
   btNoc->active = ban.ketThuc();
+  btCuoc->active = !ban.ketThuc();
   for (table::Bai* v : dsTay->listBai) {
     const bool chon = dk.chon && v->la(*dk.chon) && v == *std::find_if(dsTay->listBai.begin(), dsTay->listBai.end(),
                                                                          [&](table::Bai* x) { return x->la(*dk.chon); });
     if (v->Chon() != chon) v->Chon(chon);
   }
-  if (dk.hienXuong && !ketThuc->bangXuong->activeInHierarchy()) ketThuc->hienXuong();
+  if (dk.hienXuong && !ketThuc->bangXuong->activeInHierarchy()) {
+    bao->an();  // over the declaration's toggles
+    ketThuc->hienXuong();
+  }
 }
 
 void BanChanView::hienThongBao(const std::string& text, double giay) {
@@ -352,7 +400,9 @@ void BanChanView::capNhat(double) {
   const VanChan& v = ban.van;
   const bool nhanh = ban.choiNhanh();
   for (int g = 0; g < 4; ++g) {
-    const std::string chu = std::string(BanChoiChan::TEN[g]) + "  " + std::to_string(v.ghe[g].diem);
+    // the person reads its own seat in its language; the computers' titles are names
+    const std::string ten = g == 0 ? table::tenHienThi(0) : BanChoiChan::TEN[g];
+    const std::string chu = ten + "  " + std::to_string(v.ghe[g].diem);
     if (tenGhe[g]->text != chu) tenGhe[g]->setText(chu);
     const bool dangDanh = !ban.ketThuc() && (v.gheHoi >= 0 ? v.gheHoi == g : v.nguoiDangDanh == g);
     luot[g]->active = dangDanh;

@@ -3,8 +3,8 @@
 // selected card, every seat's discard row and eaten pairs (the eaten card
 // above, the hand card below), the stock with its count, the seats' names,
 // scores, turn marks and clocks, the buttons Bốc, Ăn, Dưới, Đánh, Chíu, Ù and
-// Hủy, the rules label, the toast, the options panel and the result panel with
-// the declaration. It observes the table's events and the person's controls;
+// Hủy, the rules label, the toast, the banner (a chíu, a win and by whom, a
+// draw, a penalty), the options panel and the result panel with the declaration. It observes the table's events and the person's controls;
 // taps and presses go to the controls (DieuKhienChan), never to the game.
 #include <array>
 #include <memory>
@@ -13,8 +13,10 @@
 #include "chan/ban_choi_chan.h"
 #include "chan/view/ket_thuc_chan_view.h"
 #include "platform/engine.h"
+#include "platform/random.h"
 #include "platform/ui/node.h"
 #include "platform/ui/tween.h"
+#include "table/bang_bao.h"
 #include "table/danh_sach_bai.h"
 #include "table/man_hinh.h"
 
@@ -53,6 +55,7 @@ class BanChanView : public NguoiXemChan, public table::ManHinhBan {
                        *btU = nullptr, *btHuy = nullptr, *btLuat = nullptr, *btCuoc = nullptr, *btNoc = nullptr;
   platform::ui::Node* caiDat = nullptr;  // the options panel
   std::unique_ptr<KetThucChanView> ketThuc;
+  std::unique_ptr<table::BangBao> bao;  // a chíu, a win, a draw, a penalty, as they happen
 
  private:
   void capNhatBan();  // the rows, from the game
@@ -60,12 +63,16 @@ class BanChanView : public NguoiXemChan, public table::ManHinhBan {
   void capNhatLuat();
   void taoCaiDat();
   void toastLoi(const SuKienChan& e);
+  void baoPhat(const SuKienChan& e);
+  std::string cauVeGhe(int g, const char* keyMay, const char* keyBan) const;
   platform::Engine& engine_;
   platform::ui::Tweens& tweens_;
   platform::ui::Sprite* nenThongBao_ = nullptr;
   int thongBaoChu_ = 0;
   double dongHoLuc_ = 0;  // virtual time the current seat was asked
   int dongHoGhe_ = -1;
+  std::array<bool, 3> daBaoPhat_{};  // this game's penalties already announced
+  platform::Random ngauNhien_;       // an eat or a pass is heard every other time
 };
 
 }  // namespace Chan

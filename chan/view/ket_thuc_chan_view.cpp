@@ -26,14 +26,15 @@ constexpr std::array<int, 18> CO_NUT = {CuocSac::XUONG, CuocSac::THONG, CuocSac:
                                         CuocSac::CA_LOI_SAN_DINH, CuocSac::NGU_ONG_BAT_CA};
 
 std::unique_ptr<table::DanhSachBai> hang(ui::Node& cha, const char* ten, ui::Vec2 viTri, float scale) {
-  auto& g = cha.add<ui::Grid>(ten, 26.0f, 0.0f);
+  const float o = 44.0f * scale;  // the cards side by side, a little apart
+  auto& g = cha.add<ui::Grid>(ten, o, 0.0f);
   g.centred = true;
   g.position = viTri;
   g.depth = 10;
   auto ds = std::make_unique<table::DanhSachBai>(&g, tenHinhBaiChan());
   ds->SCALE = scale;
   ds->DEPTH = 10;
-  g.cellWidth = 26;
+  g.cellWidth = o;
   return ds;
 }
 
@@ -58,10 +59,11 @@ KetThucChanView::KetThucChanView(BanChoiChan& ban, ui::Node& parent) : ban_(ban)
   dong->bold = true;
   dong->color = art::kInk;
   dong->depth = 5;
-  hangChan = hang(*goc, "hangChan", {0, 100}, 0.6f);
-  hangCa = hang(*goc, "hangCa", {0, 10}, 0.6f);
-  hangU = hang(*goc, "hangU", {0, -80}, 0.6f);
-  hangNoc = hang(*goc, "hangNoc", {0, 40}, 0.6f);
+  // the hand laid down is read at phone size: three rows of cards at 0.75
+  hangChan = hang(*goc, "hangChan", {0, 120}, 0.75f);
+  hangCa = hang(*goc, "hangCa", {0, 10}, 0.75f);
+  hangU = hang(*goc, "hangU", {0, -100}, 0.75f);
+  hangNoc = hang(*goc, "hangNoc", {0, 40}, 0.75f);
 
   bangXuong = &goc->add<ui::Node>("bangXuong");
   bangXuong->depth = 6;
@@ -114,6 +116,10 @@ KetThucChanView::KetThucChanView(BanChoiChan& ban, ui::Node& parent) : ban_(ban)
 
 void KetThucChanView::an() {
   goc->active = false;
+  goc->size = {980, 470};
+  goc->position = {0, 10};
+  dong->position = {0, 195};
+  nutVanMoi->position = {0, -185};
   hangChan->xoaHetBai();
   hangCa->xoaHetBai();
   hangU->xoaHetBai();
@@ -157,8 +163,14 @@ void KetThucChanView::hienKetQua() {
   goc->active = true;
   bangXuong->active = false;
   nutVanMoi->active = true;
+  // A draw has nothing to lay down: a small panel under the banner that
+  // announces it, saying why, with the new-game button.
   if (ban_.van.nguoiThang < 0) {
-    dong->setKey("Chan_Hoa");
+    goc->size = {560, 190};
+    goc->position = {0, -70};
+    dong->position = {0, 40};
+    nutVanMoi->position = {0, -40};
+    dong->setKey("Chan_HetNoc");
     return;
   }
   dong->setText(dongKetQua());

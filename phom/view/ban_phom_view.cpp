@@ -1,11 +1,13 @@
 #include "phom/view/ban_phom_view.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "phom/view/art_phom.h"
 #include "platform/ui/art.h"
 #include "shell/ham_ve_string.h"
 #include "shell/hang_so.h"
+#include "table/ten_ghe.h"
 
 namespace Phom {
 
@@ -147,7 +149,8 @@ BanPhomView::BanPhomView(BanChoiPhom& b, ui::Node& parent, ui::Tweens& tweens)
   dong.label().bold = true;
   dong.onClick = [this] { closeGuilde(); };
 
-  ktVan = std::make_unique<KetThucPhomView>(engine_, *goc, ghe);
+  bao = std::make_unique<table::BangBao>(engine_, *goc, tweens_);  // above the end panel's title
+  ktVan = std::make_unique<KetThucPhomView>(engine_, *goc, ghe, tweens_);
   ktVan->nutVanMoi->onClick = [this] {
     if (khiVanMoi) khiVanMoi();
   };
@@ -159,7 +162,9 @@ BanPhomView::BanPhomView(BanChoiPhom& b, ui::Node& parent, ui::Tweens& tweens)
   };
 
   qua = std::make_unique<table::Qua>(table::LoaiQua::PHOM, ban, engine_);
-  qua->taoNut(*goc, {-340, -100}, tweens_);  // on the felt by the person: the side seats fill the corners
+  // on the felt right of the pile, as the pot is left of it: clear of the
+  // person's melds below and of the side seats' rows
+  qua->taoNut(*goc, {190, 20}, tweens_);
   ban.khiVanMoi = [this] { qua->themVan(); };
 
   ban.nguoiXem.push_back(this);
@@ -199,6 +204,12 @@ void BanPhomView::xem(const SuKienPhom& e) {
       veGhe(e.ghe);
       veGhe(e.ghe2);
       if (e.loai == SuKienPhom::AN && e.ghe2 == 0) rung();
+      if (e.loai == SuKienPhom::AN) {
+        baoAn(e);
+        const TinhTien::TienAn t = TinhTien::An(ban.TienCuoc, e.kieu == 3 ? 3 : 0);
+        tienBay(e.ghe2, -t.soTien);
+        tienBay(e.ghe, t.soTien - t.phan);
+      }
       break;
     case SuKienPhom::DANH:
     case SuKienPhom::HA_PHOM:
@@ -211,6 +222,8 @@ void BanPhomView::xem(const SuKienPhom& e) {
       for (int g = 0; g < 4; ++g) veGhe(g);
       for (int g = 1; g < 4; ++g)
         ghe[g].ten->setText(ui::Label::lookup("Phom_Diem", {std::to_string(ban.van.ghe[g].soDiem())}));
+      if (e.loai == SuKienPhom::U) baoU(e);
+      if (e.loai == SuKienPhom::HA_BAI && e.ghe < 0) baoMom();
       break;
     case SuKienPhom::TRA_TIEN:
       lblGa->setText(shell::HamVeString::sTien(ban.soCai.quy(), false));
@@ -219,8 +232,10 @@ void BanPhomView::xem(const SuKienPhom& e) {
       lblGa->setText("0");
       // the person's own sentence, or the computer seat's name before it
       const std::string ten = e.ghe == 0 ? std::string() : ban.danhTinh[e.ghe].sTen;
+      // announced when the ù has had its moment
       engine_.scheduler().invoke(this, "anGa", BanChoiPhom::DOI_AN_GA, [this, ten] {
-        hienThongBao(ten.empty() ? ui::Label::lookup("Phom_AnGa_Ban", {}) : ui::Label::lookup("Phom_AnGa", {ten}), 2.0);
+        bao->hien(ten.empty() ? ui::Label::lookup("Phom_AnGa_Ban", {}) : ui::Label::lookup("Phom_AnGa", {ten}), "bao",
+                  2.0);
       });
       break;
     }
@@ -238,6 +253,7 @@ void BanPhomView::xem(const SuKienPhom& e) {
 void BanPhomView::vanMoi() {
   moBai_ = false;
   engine_.scheduler().cancel(this, "anGa");
+  bao->an();
   ktVan->an();
   for (int g = 0; g < 4; ++g) {
     if (g == 0)
@@ -306,6 +322,60 @@ void BanPhomView::toast(const SuKienPhom& e) {
   } else if (e.kieu >= 0 && e.kieu < 5) {
     hienThongBao(ui::Label::lookup(KEY[e.kieu], {}), 2.0);
   }
+}
+
+std::string BanPhomView::cau(int g, const std::string& key) const {
+  if (g == 0) return ui::Label::lookup(key + "_Ban", {});
+  return ui::Label::lookup(key, {ban.danhTinh[g].sTen});
+}
+
+void BanPhomView::baoU(const SuKienPhom& e) {
+  static const char* const KEY[] = {"Phom_BaoU", "Phom_BaoU_An", "Phom_BaoU_Boc", "Phom_BaoU_Gui"};
+  std::string chu = cau(e.ghe, KEY[e.kieu >= 0 && e.kieu < 4 ? e.kieu : 0]);
+  if (e.ghe2 >= 0) chu += " · " + cau(e.ghe2, "Phom_BaoDen");  // ù đền: the feeder pays for all
+  // the pot, when there is one, is announced 2 s later
+  bao->hien(chu, "", ban.soCai.quy() > 0 ? BanChoiPhom::DOI_AN_GA : 3.0);
+}
+
+void BanPhomView::baoAn(const SuKienPhom& e) {
+  if (e.kieu != 3) return;  // a plain eat is shown by its cards and the chips
+  std::string chu;
+  if (e.ghe == 0) chu = ui::Label::lookup("Phom_BaoAn3_Ban", {ban.danhTinh[e.ghe2].sTen});
+  else if (e.ghe2 == 0) chu = ui::Label::lookup("Phom_BaoAn3_BiAn", {ban.danhTinh[e.ghe].sTen});
+  else chu = ui::Label::lookup("Phom_BaoAn3", {ban.danhTinh[e.ghe].sTen, ban.danhTinh[e.ghe2].sTen});
+  bao->hien(chu, "bao", 2.4);
+}
+
+void BanPhomView::tienBay(int g, std::int64_t soTien) {
+  if (g < 0 || g > 3) return;
+  const std::string chu = (soTien < 0 ? "-" : "+") + shell::HamVeString::sTien(std::llabs(soTien), false);
+  auto& l = ghe[g].ketQua->add<ui::Label>("tienAn", chu, g == 0 ? 30 : 26);
+  l.bold = true;
+  l.shadow = true;
+  l.color = soTien < 0 ? ui::rgb(0xff8a80) : art::kGoldLight;
+  l.position = {0, -20};
+  l.depth = 3;
+  ui::Node* n = &l;
+  std::weak_ptr<void> song = n->lifeToken();
+  tweens_.fadeTo(l, 0, 2.0, ui::TweenOptions().easing(ui::Ease::InQuad));
+  tweens_.moveTo(l, {0, 40}, 2.0, ui::TweenOptions().then([n, song] {
+    if (!song.expired() && n->parent()) n->parent()->destroyChild(*n);
+  }));
+}
+
+void BanPhomView::baoMom() {
+  // the seats that end the pile without a meld laid down
+  std::vector<int> mom;
+  for (int g = 0; g < 4; ++g)
+    if (!ban.van.ghe[g].daHa()) mom.push_back(g);
+  if (mom.empty()) return;
+  if (mom.size() == 1) {
+    bao->hien(cau(mom[0], "Phom_BaoMom"), "", 3.0);
+    return;
+  }
+  std::string ten;
+  for (int g : mom) ten += (ten.empty() ? "" : ", ") + (g == 0 ? table::tenHienThi(0) : ban.danhTinh[g].sTen);
+  bao->hien(ui::Label::lookup("Phom_BaoMom", {ten}), "", 3.0);
 }
 
 void BanPhomView::hienThongBao(const std::string& text, double giay) {

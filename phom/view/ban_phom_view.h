@@ -2,7 +2,9 @@
 // The Phỏm table on screen: the four seats with their rows, the pile (a
 // button: pressing it draws), the pot, the person's buttons (Draw, Eat,
 // Discard, Lay down, Ù, Send, Done, Sort and the two that move the selected
-// card in the hand), the toast and the end panel. It observes the table's
+// card in the hand), the toast, the banner (table::BangBao: ù and how it was
+// made, the pot won, an eat at the eater's fourth turn, the seats móm at the
+// pile's end) and the end panel. It observes the table's
 // events and the person's controls; a headless table has no view. Taps and
 // presses go to the person's controls (DieuKhienPhom), never to the game.
 #include <array>
@@ -16,6 +18,7 @@
 #include "platform/engine.h"
 #include "platform/ui/node.h"
 #include "platform/ui/tween.h"
+#include "table/bang_bao.h"
 #include "table/man_hinh.h"
 #include "table/qua.h"
 
@@ -45,6 +48,7 @@ class BanPhomView : public NguoiXemPhom, public table::ManHinhBan {
                        *btGui = nullptr, *btXong = nullptr, *btXep = nullptr, *btTrai = nullptr, *btPhai = nullptr;
   platform::ui::Label* thongBaoLabel = nullptr;
   std::unique_ptr<KetThucPhomView> ktVan;
+  std::unique_ptr<table::BangBao> bao;  // ù and how, the pot won, a fourth-turn eat, móm
   std::unique_ptr<table::Qua> qua;  // the gift box: a game counted at each new game
   platform::ui::Button* goHd = nullptr;   // the guide button
   platform::ui::Node* guilde = nullptr;   // the guide panel: the rules in the interface's language
@@ -57,6 +61,13 @@ class BanPhomView : public NguoiXemPhom, public table::ManHinhBan {
   void veTay();      // the person's hand: its order, selection and marks
   void capNhatNut();
   void toast(const SuKienPhom& e);
+  // A sentence about a seat: the person's own (key + "_Ban"), or the seat's name in it.
+  std::string cau(int g, const std::string& key) const;
+  void baoU(const SuKienPhom& e);
+  void baoAn(const SuKienPhom& e);
+  void baoMom();
+  // A seat's payment at an eat: its amount rises from the seat and fades in 2 s.
+  void tienBay(int g, std::int64_t soTien);
   void rung();
   platform::Engine& engine_;
   platform::ui::Tweens& tweens_;

@@ -25,14 +25,15 @@ ui::Button& nut(ui::Node& cha, const char* ten, const char* hinh, const char* ke
 }
 }  // namespace
 
-KetThucPhomView::KetThucPhomView(platform::Engine& e, ui::Node& parent, std::array<GhePhomView, 4>& ghe)
+KetThucPhomView::KetThucPhomView(platform::Engine& e, ui::Node& parent, std::array<GhePhomView, 4>& ghe,
+                                 ui::Tweens& tweens)
     : engine_(e), ghe_(ghe) {
   goc = &parent.add<ui::Node>("ktVan");
   goc->depth = 300;
   goc->active = false;
   auto& nen = goc->add<ui::Sprite>("nenKetThuc", "bang_toi");
-  nen.size = {460, 150};
-  nen.position = {0, 20};
+  nen.size = {460, 190};
+  nen.position = {0, 0};  // the title, the new-game button and the row under it
   nen.depth = -8;
   tieuDe = &goc->add<ui::Label>("tieuDe", "", 34);
   tieuDe->position = {0, 62};
@@ -45,6 +46,19 @@ KetThucPhomView::KetThucPhomView(platform::Engine& e, ui::Node& parent, std::arr
   nutVideo->position = {110, -62};
   nutGopY = &nut(*goc, "nutGopY", "nut_xam", "Phong_GopY", {190, 50}, 20);
   nutGopY->position = {-110, -62};
+  // the promotion area under the new-game button, where the feedback and
+  // video buttons would be
+  quanCao = &goc->add<ui::Node>("quanCao");
+  quanCao->position = {0, -160};
+  mo = &quanCao->add<ui::Sprite>("mo", "bang_toi");
+  mo->size = {300, 172};
+  mo->position = {0, -14};
+  mo->depth = -1;
+  quancao1 = &quanCao->add<shell::loadAndCacheImage>("quancao1", e, tweens);
+  quancao1->position = {-72, 0};
+  quancao2 = &quanCao->add<shell::loadAndCacheImage>("quancao2", e, tweens);
+  quancao2->position = {72, 0};
+  quanCao->active = false;
 }
 
 KetThucPhomView::~KetThucPhomView() { engine_.scheduler().cancelAll(this); }
@@ -86,6 +100,9 @@ void KetThucPhomView::hien(const BanChoiPhom& ban) {
       if (g != nguoiU) thuTu_[k++] = g;
   }
   nguoiCHoiNhat = thuTu_[0] == 0;
+  quanCao->active = mo->active = quancao1->active = quancao2->active = false;
+  // a lost game: the tiles take their pictures, links and captions (downloaded while the panel waits)
+  if (!nguoiCHoiNhat) shell::loadAndCacheImage::dienTuCauHinh(*quancao1, *quancao2);
   for (int g = 0; g < 4; ++g) {
     ghe_[g].ketQua->destroyChildren();
     addThuHang(g, ban.hangCuoi[g]);
@@ -108,11 +125,18 @@ void KetThucPhomView::hienNutVanMoi() {
   nutVanMoi->active = true;
   nutVideo->active = false;
   nutGopY->active = nguoiCHoiNhat;
-  if (nguoiCHoiNhat) nutVideo->active = engine_.ads().rewardedVideoAvailable();
+  if (nguoiCHoiNhat) {
+    quanCao->active = false;
+    nutVideo->active = engine_.ads().rewardedVideoAvailable();
+    nutGopY->position.x = nutVideo->active ? -110.0f : 0.0f;  // alone, in the middle
+    return;
+  }
+  if (shell::loadAndCacheImage::coQuangCao()) quanCao->active = mo->active = quancao1->active = quancao2->active = true;
 }
 
 void KetThucPhomView::an() {
   goc->active = false;
+  quanCao->active = false;
   engine_.scheduler().cancelAll(this);
   for (GhePhomView& g : ghe_) g.ketQua->destroyChildren();
 }

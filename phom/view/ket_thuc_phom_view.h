@@ -3,7 +3,9 @@
 // last), each seat's money label, and the stages: the badges of the losers
 // go 4 s after a normal end, and after ù every badge but the ù seat's 3 s
 // after it; the pot's toast 2 s after ù (when it held anything); the
-// new-game button with the video and feedback buttons 5 s after the end.
+// new-game button 5 s after the end, with the video and feedback buttons
+// after a won game, or the two cross-promotion tiles after a lost one (when
+// the remote settings name both).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -11,6 +13,8 @@
 #include "phom/view/ghe_phom_view.h"
 #include "platform/engine.h"
 #include "platform/ui/node.h"
+#include "platform/ui/tween.h"
+#include "shell/quang_cao/load_and_cache_image.h"
 
 namespace Phom {
 
@@ -18,7 +22,8 @@ class BanChoiPhom;
 
 class KetThucPhomView {
  public:
-  KetThucPhomView(platform::Engine& engine, platform::ui::Node& parent, std::array<GhePhomView, 4>& ghe);
+  KetThucPhomView(platform::Engine& engine, platform::ui::Node& parent, std::array<GhePhomView, 4>& ghe,
+                  platform::ui::Tweens& tweens);
   ~KetThucPhomView();
   KetThucPhomView(const KetThucPhomView&) = delete;
   KetThucPhomView& operator=(const KetThucPhomView&) = delete;
@@ -28,6 +33,10 @@ class KetThucPhomView {
   platform::ui::Button* nutVanMoi = nullptr;
   platform::ui::Button* nutVideo = nullptr;
   platform::ui::Button* nutGopY = nullptr;
+  platform::ui::Node* quanCao = nullptr;         // the promotion area
+  platform::ui::Sprite* mo = nullptr;            // its dimmed background
+  shell::loadAndCacheImage* quancao1 = nullptr;  // the cross-promotion tiles
+  shell::loadAndCacheImage* quancao2 = nullptr;
   bool nguoiCHoiNhat = false;
   int nguoiU = -1;
 

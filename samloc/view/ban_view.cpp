@@ -1,6 +1,7 @@
 #include "samloc/view/ban_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/art.h"
 #include "samloc/view/art_sam.h"
@@ -137,7 +138,8 @@ BanSamView::BanSamView(BanChoiSam& b, ui::Node& parent, ui::Tweens& tweens)
   nenThongBao_->size = {420, 60};
   nenThongBao_->depth = -1;
 
-  ktVan = std::make_unique<KetThucVanSam>(engine_, *goc, ghe);
+  bao = std::make_unique<table::BangBao>(engine_, *goc, tweens_);
+  ktVan = std::make_unique<KetThucVanSam>(engine_, *goc, ghe, tweens_);
   ktVan->nutVanMoi->onClick = [this] {
     if (khiVanMoi) khiVanMoi();
   };
@@ -185,6 +187,7 @@ void BanSamView::xem(const SuKienSam& e) {
       break;
     case SuKienSam::BAO_SAM:
       hienHuyHieu(*goBaoSam[e.ghe]);
+      baoRa(table::cauVeGhe(e.ghe, "Sam_BaoSam", "Sam_BaoSam_Ban"), "bao", 2.6);
       break;
     case SuKienSam::DEN_LUOT:
       for (table::GheView& g : ghe) g.denLuot->active = g.ID == e.ghe;
@@ -194,6 +197,7 @@ void BanSamView::xem(const SuKienSam& e) {
       break;
     case SuKienSam::BO_LUOT:
       if (ghe[e.ghe].baiTayUp) ghe[e.ghe].baiTayUp->alpha = 0.5f;
+      ghe[e.ghe].dau.boLuot(true);
       break;
     case SuKienSam::BAO_MOT_CAY:
       hienHuyHieu(*goBao1Cay[e.ghe]);
@@ -213,10 +217,15 @@ void BanSamView::xem(const SuKienSam& e) {
     case SuKienSam::THONG_BAO:
       toast(e);
       break;
+    case SuKienSam::THANG_TRANG:
+      rung();
+      baoRa(table::cauVeGhe(e.ghe, "Sam_ThangTrang", "Sam_ThangTrang_Ban"), "bao", 3.0);
+      break;
     case SuKienSam::KET_THUC:
       rung();
       anBao();
       for (table::GheView& g : ghe) g.denLuot->active = false;
+      baoKetThuc(e);
       ktVan->hien(ban);
       break;
     default:
@@ -226,7 +235,11 @@ void BanSamView::xem(const SuKienSam& e) {
 }
 
 void BanSamView::anBao() {
-  for (int id = 0; id < 4; ++id) goBaoSam[id]->active = goBao1Cay[id]->active = false;
+  // the end panel shows the finishing seat's badge: every seat mark goes
+  for (int id = 0; id < 4; ++id) {
+    goBaoSam[id]->active = goBao1Cay[id]->active = false;
+    ghe[id].dau.xoa();
+  }
 }
 
 void BanSamView::vanMoi(bool coHieuUng) {
@@ -234,6 +247,8 @@ void BanSamView::vanMoi(bool coHieuUng) {
   s.removeOwner(&chiaChu_);
   ktVan->an();
   anBao();
+  bao->an();
+  chatTruoc_ = false;
   dsVuaDanh->xoaHetBai();
   dsDanh->xoaHetBai();
   gNoc->destroyChildren();
@@ -286,6 +301,7 @@ platform::Routine BanSamView::chiaBai() {
 }
 
 void BanSamView::danh(const SuKienSam& e) {
+  baoChat(e);
   // the play before goes behind, dimmed; the new one lands at once
   dsDanh->xoaHetBai();
   for (table::Bai* v : dsVuaDanh->listBai) {
@@ -322,8 +338,11 @@ void BanSamView::danh(const SuKienSam& e) {
 }
 
 void BanSamView::luotMoi() {
-  for (table::GheView& g : ghe)
+  chatTruoc_ = false;
+  for (table::GheView& g : ghe) {
     if (g.baiTayUp) g.baiTayUp->alpha = 1.0f;
+    g.dau.boLuot(false);
+  }
   dsVuaDanh->xoaHetBai();
   dsDanh->xoaHetBai();
 }
@@ -350,7 +369,7 @@ void BanSamView::hienTienBay(int id, std::int64_t soTien) {
 void BanSamView::toast(const SuKienSam& e) {
   switch (e.kieu) {
     case TB_THOI_HAI:
-      hienThongBao(table::cauVeGhe(e.ghe, "BanChoi_Thoi2", "BanChoi_Thoi2_Ban"), 2.0);
+      baoRa(table::cauVeGhe(e.ghe, "BanChoi_Thoi2", "BanChoi_Thoi2_Ban"), "bao", 2.6);
       break;
     case TB_KHONG_DU_TIEN:
       // the bets as plain integers
@@ -363,9 +382,54 @@ void BanSamView::toast(const SuKienSam& e) {
   }
 }
 
+void BanSamView::baoChat(const SuKienSam& e) {
+  // a four of a kind on a 2 chops it; a higher four on that four chops the chop
+  const bool chat = e.tt.laTrat();
+  const bool chong = chat && chatTruoc_;
+  chatTruoc_ = chat;
+  if (!chat) return;
+  rung();
+  if (chong)
+    baoRa(table::cauVeGhe(e.ghe, "Sam_ChatChong", "Sam_ChatChong_Ban"), "chat", 2.2);
+  else
+    baoRa(e.ghe == 0 ? ui::Label::lookup("Ban_ChatNguoi", {}) : ui::Label::lookup("Ban_Chat", {table::tenHienThi(e.ghe)}),
+          "chat", 2.2);
+}
+
+void BanSamView::baoKetThuc(const SuKienSam& e) {
+  const VanSam& v = ban.van;
+  if (e.kieu == static_cast<int>(KieuKetThuc::SAM_THANH_CONG)) {
+    baoRa(table::cauVeGhe(e.ghe, "Sam_SamThang", "Sam_SamThang_Ban"), "bao", 3.0);
+  } else if (e.kieu == static_cast<int>(KieuKetThuc::SAM_THAT_BAI) && v.chBaoSam >= 0 && v.nguoiChan >= 0) {
+    // who broke whose Sâm: the person reads a sentence of their own
+    const int sam = v.chBaoSam, chan = v.nguoiChan;
+    std::string text;
+    if (chan == 0)
+      text = ui::Label::lookup("Sam_ChanSam_Ban", {table::tenHienThi(sam)});
+    else if (sam == 0)
+      text = ui::Label::lookup("Sam_ChanSamNguoi", {table::tenHienThi(chan)});
+    else
+      text = ui::Label::lookup("Sam_ChanSam", {table::tenHienThi(chan), table::tenHienThi(sam)});
+    baoRa(text, "bao", 3.0);
+  }
+}
+
+void BanSamView::baoRa(const std::string& text, const std::string& amThanh, double giay) {
+  // a long sentence in a smaller type, so the band stays within the table
+  bao->chu->fontSize = doRong(text, 42) > 1000 ? 32.0f : 42.0f;
+  bao->hien(text, amThanh, giay);
+  datViTriThongBao();
+}
+
+void BanSamView::datViTriThongBao() {
+  // a toast under the banner while both show (above the end panel)
+  thongBaoLabel->position.y = bao->dangHien() ? 108.0f : 168.0f;
+}
+
 void BanSamView::hienThongBao(const std::string& text, double giay) {
   thongBaoLabel->setText(text);
   thongBaoLabel->active = true;
+  datViTriThongBao();
   nenThongBao_->size.x = std::clamp(doRong(text, thongBaoLabel->fontSize) + 60, 360.0f, 1120.0f);
   engine_.scheduler().cancel(&thongBaoChu_, "an");
   engine_.scheduler().invoke(&thongBaoChu_, "an", giay, [this] { thongBaoLabel->active = false; });

@@ -2,7 +2,6 @@
 
 #include "platform/ui/art.h"
 #include "samloc/sap_xep.h"
-#include "shell/remote_config.h"
 #include "shell/text_tien.h"
 
 namespace SamLoc::View {
@@ -24,7 +23,8 @@ ui::Button& nut(ui::Node& cha, const char* ten, const char* hinh, const char* ke
 }
 }  // namespace
 
-KetThucVanSam::KetThucVanSam(platform::Engine& e, ui::Node& parent, std::array<table::GheView, 4>& ghe)
+KetThucVanSam::KetThucVanSam(platform::Engine& e, ui::Node& parent, std::array<table::GheView, 4>& ghe,
+                             ui::Tweens& tweens)
     : engine_(e), ghe_(ghe) {
   goc = &parent.add<ui::Node>("ktVan");
   goc->depth = 300;
@@ -52,12 +52,18 @@ KetThucVanSam::KetThucVanSam(platform::Engine& e, ui::Node& parent, std::array<t
   xemVideo = &nut(*goc, "xemVideo", "nut-video", "Phong_XemVideo", {150, 52}, 18, {262, -127});
   nutGopY = &nut(*goc, "nutGopY", "nut-gop-y", "Phong_GopY", {150, 52}, 18, {-40, -127});
   nutRate = &nut(*goc, "nutRate", "nut-gop-y", "Phong_DanhGia", {150, 52}, 18, {111, -127});
+  // the promotion area above the panel, in the table's middle (cleared by the
+  // second stage), between the side seats' open cards
   quanCao = &goc->add<ui::Node>("quanCao");
+  quanCao->position = {0, 150};
   mo = &quanCao->add<ui::Sprite>("mo", "nen-mo");
-  quancao1 = &quanCao->add<ui::Sprite>("quancao1");
-  quancao1->position = {-150, 0};
-  quancao2 = &quanCao->add<ui::Sprite>("quancao2");
-  quancao2->position = {150, 0};
+  mo->size = {300, 172};
+  mo->position = {0, -14};
+  mo->depth = -1;
+  quancao1 = &quanCao->add<shell::loadAndCacheImage>("quancao1", e, tweens);
+  quancao1->position = {-72, 0};
+  quancao2 = &quanCao->add<shell::loadAndCacheImage>("quancao2", e, tweens);
+  quancao2->position = {72, 0};
   quanCao->active = false;
 }
 
@@ -82,10 +88,8 @@ void KetThucVanSam::hien(const BanChoiSam& ban) {
   ketQua->destroyChildren();
   mo->active = quancao1->active = quancao2->active = quanCao->active = false;
   tienThang = kq.tien.tienThang;
-  if (dau != 0 && !shell::RemoteConfig::quan_cao_link1().empty() && !shell::RemoteConfig::quan_cao_link2().empty()) {
-    static_cast<ui::Sprite*>(quancao1)->sprite = shell::RemoteConfig::quan_cao_name1();
-    static_cast<ui::Sprite*>(quancao2)->sprite = shell::RemoteConfig::quan_cao_name2();
-  }
+  // a lost game: the tiles take their pictures, links and captions (downloaded while the panel waits)
+  if (tienThang <= 0) shell::loadAndCacheImage::dienTuCauHinh(*quancao1, *quancao2);
   const bool thangTrang = kq.kieu == KET_THUC_THANG_TRANG;
   const auto k = static_cast<KieuKetThuc>(kq.kieu);
   // the cards the computer seats still hold, after an end by play or an instant win
@@ -157,11 +161,11 @@ void KetThucVanSam::hienNutVanMoi() {
   xemVideo->active = false;
   if (tienThang > 0) {
     // only a person who won something is offered the winner's buttons and the video
-    mo->active = quancao1->active = quancao2->active = false;
+    quanCao->active = mo->active = quancao1->active = quancao2->active = false;
     nutGopY->active = nutRate->active = true;
     xemVideo->active = engine_.ads().rewardedVideoAvailable();
-  } else if (!shell::RemoteConfig::quan_cao_link1().empty() && !shell::RemoteConfig::quan_cao_link2().empty()) {
-    mo->active = quancao1->active = quancao2->active = true;
+  } else if (shell::loadAndCacheImage::coQuangCao()) {
+    quanCao->active = mo->active = quancao1->active = quancao2->active = true;
     nutGopY->active = nutRate->active = false;
   }
   xep();

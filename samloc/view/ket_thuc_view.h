@@ -6,22 +6,26 @@
 // after an end by play or an instant win the cards they still hold are laid
 // open. Five seconds after the payout the second stage shows the new-game
 // button and, only for a person who won something, feedback, rating and the
-// rewarded video (when one is ready); otherwise the promotion tiles when
-// both links are set.
+// rewarded video (when one is ready); otherwise (a lost game) the two
+// cross-promotion tiles when the remote settings name both store links, their
+// pictures filled at payout so they download while the panel waits.
 #include <array>
 #include <cstdint>
 #include <functional>
 
 #include "platform/engine.h"
 #include "platform/ui/node.h"
+#include "platform/ui/tween.h"
 #include "samloc/ban_choi_sam.h"
+#include "shell/quang_cao/load_and_cache_image.h"
 #include "table/ghe_view.h"
 
 namespace SamLoc::View {
 
 class KetThucVanSam {
  public:
-  KetThucVanSam(platform::Engine& engine, platform::ui::Node& parent, std::array<table::GheView, 4>& ghe);
+  KetThucVanSam(platform::Engine& engine, platform::ui::Node& parent, std::array<table::GheView, 4>& ghe,
+                platform::ui::Tweens& tweens);
   ~KetThucVanSam();
   KetThucVanSam(const KetThucVanSam&) = delete;
   KetThucVanSam& operator=(const KetThucVanSam&) = delete;
@@ -35,8 +39,8 @@ class KetThucVanSam {
   platform::ui::Button* nutRate = nullptr;
   platform::ui::Node* quanCao = nullptr;
   platform::ui::Node* mo = nullptr;
-  platform::ui::Node* quancao1 = nullptr;
-  platform::ui::Node* quancao2 = nullptr;
+  shell::loadAndCacheImage* quancao1 = nullptr;  // the cross-promotion tiles
+  shell::loadAndCacheImage* quancao2 = nullptr;
   std::int64_t tienThang = 0;  // the person's winnings of the last game (the video pays them again)
 
   // Shows the settled game.

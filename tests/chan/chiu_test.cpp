@@ -207,6 +207,25 @@ TEST_F(ThienU, TheOfferHoldsUntilAnswered) {
   EXPECT_EQ(ghe(0).diem, 3);
 }
 
+// The next dealer is counted from the person once it takes its dealt-hand win,
+// and from the last winner still when it gives the win up.
+TEST_F(ThienU, TakenThePersonCountsTheNextDealer) {
+  ban->thietLap.thangVanTruoc = 2;
+  moi();
+  ASSERT_EQ(ban->nguoiBocCai, 2);
+  ASSERT_TRUE(dk().bamU());
+  ASSERT_TRUE(denHoi(HoiChan::XUONG));
+  EXPECT_EQ(ban->nguoiBocCai, 0);
+}
+
+TEST_F(ThienU, GivenUpTheLastWinnerStillCountsTheNextDealer) {
+  tuyChon(shell::HangSo::KEY_U_4_11, 1);
+  ban->thietLap.thangVanTruoc = 2;
+  moi();
+  ASSERT_TRUE(dk().bamHuy());
+  EXPECT_EQ(ban->nguoiBocCai, 2);
+}
+
 TEST_F(ThienU, FastPlayTakesTheWinWhenTimeRunsOut) {
   tuyChon(shell::HangSo::KEY_NGHI_NHANH, 1);
   moi();

@@ -58,8 +58,11 @@ TEST_F(BanPhom, ThePileEndsAndEqualPointsGoToTheEarlierLayDown) {
   EXPECT_EQ(ban->hangCuoi, (std::array<int, 4>{HANG_NHAT, HANG_BET, HANG_BA, HANG_NHI}));
   EXPECT_EQ(ghi->loai(SuKienPhom::KET_THUC).size(), 1u);
   EXPECT_EQ(ban->soCai.kiemTra(), "");
-  // The hands open 0.2 s after the last discard.
-  EXPECT_NEAR(ghi->luc(SuKienPhom::HA_BAI) - ghi->da[ghi->da.size() - 1].first, 0, 1e-9);
+  // The hands open 0.2 s after the last discard (seat 3's, which lays down with it).
+  double danhCuoi = -1;
+  for (const auto& [t, e] : ghi->da)
+    if (e.loai == SuKienPhom::DANH) danhCuoi = t;
+  EXPECT_NEAR(ghi->luc(SuKienPhom::HA_BAI) - danhCuoi, BanChoiPhom::DOI_HA_BAI, 1e-9);
   // The next game starts with the winner.
   EXPECT_EQ(engine->store().getInt(shell::HangSo::KEY_VAN_THANG_NGUOI_CHOI, 0), 1);
   ban->vanMoi();
@@ -320,4 +323,52 @@ TEST_F(BanPhom, UByThePersonsLastSend) {
   EXPECT_EQ(tien(0), 100000 + 1500);
   EXPECT_EQ(ban->tienThang, 1500);
   EXPECT_EQ(engine->store().getInt(shell::HangSo::KEY_VAN_THANG_NGUOI_CHOI, 0), 1);
+}
+
+// The person plays last and lays down at the discard that empties the pile
+// while nobody else has laid down: nothing to send, the hands open a second
+// later (not the 0.2 s after a plain last discard).
+TEST_F(BanPhom, ALayDownAloneAtThePilesEndOpensTheHandsASecondLater) {
+  cai = 1;
+  tay = {"1b 2b 3b 4b 4t 4r 4c 12b 8c", "5b 7b 9b 11b 13b 5t 7t 9t 11t 13t", "6b 8b 10b 6t 8t 10t 5r 7r 9r",
+         "1t 3t 12t 1r 3r 6r 10r 12r 13r"};
+  noc = "2t 2r 8r 11r 1c 2c 3c 5c 6c 7c 9c 10c 11c 12c 13c";
+  lap(nguoi.kichBan, 4);
+  nguoi.kichBan.push_back("ha");
+  may.kichBan[1] = {"danh 13b"};
+  lap(may.kichBan[1], 3);
+  for (int g = 2; g < 4; ++g) lap(may.kichBan[g], 4);
+  datBan(100);
+  choi();
+  ASSERT_TRUE(ban->ketThuc());
+  EXPECT_TRUE(nguoi.biTuChoi.empty());
+  EXPECT_EQ(ban->van.soNoc(), 0);
+  EXPECT_EQ(ban->van.listHaPhom, std::vector<int>{0});
+  const double ha = ghi->luc(SuKienPhom::HA_PHOM);
+  ASSERT_GE(ha, 0);
+  EXPECT_NEAR(ghi->luc(SuKienPhom::HA_BAI) - ha, 1.0, 1e-9);
+  EXPECT_EQ(ghi->loai(SuKienPhom::KET_THUC).size(), 1u);
+}
+
+// Sort hides while the person lays down and sends from the fourth discard on,
+// and shows again at each turn to draw or eat and to discard.
+TEST(PhomDieuKhien, SortShowsAtEachTurnAndHidesForTheLayDown) {
+  auto engine = platform::makeHeadlessEngine(7);
+  BanChoiPhom ban(*engine);
+  ban.van.chia({veBai::bai("1b 2b 3b 7t 8t 9t 13r 12c 5r"), {}, {}, {}}, veBai::bai("4c"), 0);
+  ban.van.nguoiDangDanh = 0;
+  struct Case {
+    int soBaiDanh;
+    BuocPhom buoc;
+    bool hienXep;
+  };
+  const Case cases[] = {
+      {0, BuocPhom::DANH, true}, {3, BuocPhom::LAY, true}, {3, BuocPhom::HA, true},  {4, BuocPhom::HA, false},
+      {4, BuocPhom::GUI, false}, {4, BuocPhom::U, false},  {4, BuocPhom::LAY, true}, {5, BuocPhom::DANH, true},
+  };
+  for (const Case& c : cases) {
+    ban.van.ghe[0].lBaiDanh = DanhSach(c.soBaiDanh, *BC::tuTenAnh("10b"));
+    ban.dieuKhien.hien(c.buoc);
+    EXPECT_EQ(ban.dieuKhien.hienXep, c.hienXep) << c.soBaiDanh << " discards, step " << static_cast<int>(c.buoc);
+  }
 }

@@ -5,6 +5,7 @@
 // person's chips at every end.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,4 +172,49 @@ TEST(PhomE2e, FromTheLobbyWholeGamesByTheButtonsAndBack) {
   }
   EXPECT_GT(soLanBoc, 2);
   EXPECT_GT(soLanHa, 0);
+}
+
+namespace {
+// Every card once across the hands, the discard rows, the melds and the pile,
+// in the game and in the rows on screen.
+std::string motLanMoiCay(NguoiThat& n) {
+  std::map<std::string, int> dem, hien;
+  const Phom::VanPhom& v = n.ban().van;
+  for (const Phom::GhePhom& g : v.ghe) {
+    for (const Phom::BC& c : g.lBaiTrenTay) ++dem[c.tenAnh()];
+    for (const Phom::BC& c : g.lBaiDanh) ++dem[c.tenAnh()];
+    for (const Phom::DanhSach& p : g.phomHa)
+      for (const Phom::BC& c : p) ++dem[c.tenAnh()];
+  }
+  for (const Phom::BC& c : v.noc) ++dem[c.tenAnh()];
+  if (dem.size() != 52) return "the game holds " + std::to_string(dem.size()) + " different cards";
+  for (const auto& [ten, k] : dem)
+    if (k != 1) return ten + " is in the game " + std::to_string(k) + " times";
+  for (const Phom::GhePhomView& g : n.view().ghe) {
+    for (const table::Bai* b : g.dsBaiDanh->listBai) ++hien[Phom::BC(b->so, b->chat).tenAnh()];
+    for (const auto& p : g.phomHa)
+      for (const table::Bai* b : p->listBai) ++hien[Phom::BC(b->so, b->chat).tenAnh()];
+  }
+  for (const table::Bai* b : n.view().ghe[0].dsBaiTay->listBai) ++hien[Phom::BC(b->so, b->chat).tenAnh()];
+  for (const auto& [ten, k] : hien)
+    if (k != 1) return ten + " is shown " + std::to_string(k) + " times";
+  return "";
+}
+}  // namespace
+
+TEST(PhomE2e, EveryCardIsOnceInTheGameAndOnScreenAtEveryFrame) {
+  for (std::uint64_t seed : {1u, 2u, 5u}) {
+    SCOPED_TRACE(seed);
+    NguoiThat n(seed);
+    ASSERT_TRUE(n.bam("btPhom"));
+    ASSERT_TRUE(n.bam("C100"));
+    ASSERT_TRUE(n.bam("btChoi"));
+    ASSERT_EQ(n.tenCanh(), "Phom");
+    for (int buoc = 0; buoc < 40000 && !n.view().ktVan->nutVanMoi->activeInHierarchy(); ++buoc) {
+      if (!n.ban().ketThuc() && n.ban().dieuKhien.dangCho()) n.choiBuoc();
+      else n.khung();
+      const std::string loi = motLanMoiCay(n);
+      ASSERT_EQ(loi, "") << "at " << n.ban().thoiGianVan() << " s";
+    }
+  }
 }

@@ -132,3 +132,100 @@ TEST(PhomTinhDanh, RollFacesByBet) {
   const int n[] = {10, 3, 4, 5, 6, 7, 10};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(TinhDanh::soMatXucXac(bets[i]), n[i]) << bets[i];
 }
+
+// The ranks at the edges of the score: the two counts its ace below, the three
+// its ace at a gap; the jack looks two above, the queen gets half for the king.
+TEST(PhomChiSoAnToan, TheEdgesOfTheSuit) {
+  struct Case {
+    const char* name;
+    const char* card;
+    veBai::BanVe known;
+    double want;
+  };
+  //                  A 2 3 4 5 6 7 8 9 T J Q K
+  const Case cases[] = {
+      {"a two with its ace known", "2t",
+       ve({"b . . . . . . . . . . . . .", "t d x . . . . . . . . . . .", "r . . . . . . . . . . . . .",
+           "c . . . . . . . . . . . . ."}),
+       1},
+      {"a two alone", "2t",
+       ve({"b . . . . . . . . . . . . .", "t . x . . . . . . . . . . .", "r . . . . . . . . . . . . .",
+           "c . . . . . . . . . . . . ."}),
+       0},
+      {"a three with the ace known across the gap", "3t",
+       ve({"b . . . . . . . . . . . . .", "t d . x . . . . . . . . . .", "r . . . . . . . . . . . . .",
+           "c . . . . . . . . . . . . ."}),
+       0.5},
+      {"a jack with the king known two above", "11r",
+       ve({"b . . . . . . . . . . . . .", "t . . . . . . . . . . . . .", "r . . . . . . . . . . x . d",
+           "c . . . . . . . . . . . . ."}),
+       0.5},
+      {"a jack alone", "11r",
+       ve({"b . . . . . . . . . . . . .", "t . . . . . . . . . . . . .", "r . . . . . . . . . . x . .",
+           "c . . . . . . . . . . . . ."}),
+       0},
+      {"a queen with its king known", "12r",
+       ve({"b . . . . . . . . . . . . .", "t . . . . . . . . . . . . .", "r . . . . . . . . . . . x d",
+           "c . . . . . . . . . . . . ."}),
+       1},
+      {"a king with the jack known across the gap", "13b",
+       ve({"b . . . . . . . . . . d . x", "t . . . . . . . . . . . . .", "r . . . . . . . . . . . . .",
+           "c . . . . . . . . . . . . ."}),
+       1.5},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(TinhDanh::chiSoAnToan(bai(c.card).front(), biet(c.known)), c.want) << c.name;
+}
+
+// Each bet threshold of the discard choice, on both sides: above 100 a
+// same-rank pair that can no longer be completed is loose; above 500 the
+// sets that cannot be completed join the candidates; above 1000 a candidate
+// that pairs with a card of a same-rank set is kept (when another is left).
+TEST(PhomTinhDanh, TheBetThresholdsOnBothSides) {
+  //                          A 2 3 4 5 6 7 8 9 T J Q K
+  // the nines' other two are dead
+  const auto chinChet = ve({"b x x x . . . x . d . . . .",
+                            "t . . . . x . . . x . . . .",
+                            "r . . . . x . . . x . . . .",
+                            "c . . . . x . . . d . . . ."});
+  // the queen and king of hearts with the jack dead: a set none can complete
+  const auto caChet = ve({"b x x x . . . x d . . . . .",
+                          "t . . . x . . . . . . . . .",
+                          "r . . . x . . . . x . . . .",
+                          "c . . . x . . . . . . d x x"});
+  // a live pair of nines; the ten of hearts pairs with the nine of hearts
+  const auto capChin = ve({"b x x x . . . . . x . . . .",
+                           "t . . . x . . . . . . . . .",
+                           "r . . . x . x . . . . . . .",
+                           "c . . . x . . . . x x . . ."});
+  const auto motCay = ve({"b x x x . . . . . x . . . .",
+                          "t . . . x . . . . . . . . .",
+                          "r . . . x . . . . . . . . .",
+                          "c . . . x . . . . x x . . ."});
+  struct Case {
+    const char* name;
+    const veBai::BanVe& tay;
+    int bet;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"at 100 the dead nines stay a set", chinChet, 100, "7b"},
+      {"at 500 they are loose", chinChet, 500, "9r"},
+      {"at 500 a dead same-suit set is kept", caChet, 500, "9r"},
+      {"at 1000 it joins the candidates", caChet, 1000, "13c"},
+      {"at 1000 a card pairing with the nines may go", capChin, 1000, "10c"},
+      {"at 10000 it stays while another is left", capChin, 10000, "6r"},
+      {"at 10000 a single candidate goes all the same", motCay, 10000, "10c"},
+  };
+  for (const Case& c : cases) {
+    TinhDanh::VaoDanh v;
+    v.hand = &c.tay.hand;
+    v.eaten = &c.tay.eaten;
+    v.dead = &c.tay.dead;
+    v.soBaiDanh = 1;
+    v.bet = c.bet;
+    v.roll = TinhDanh::soMatXucXac(c.bet) - 1;  // no smart choice: the highest candidate
+    const std::optional<BC> d = TinhDanh::Danh(v);
+    EXPECT_EQ(d ? d->tenAnh() : std::string(), c.want) << c.name;
+  }
+}

@@ -1,40 +1,18 @@
 // The Sâm table's view as an observer on a headless engine with a scene root:
-// the declare prompt's buttons, the báo-sâm and one-card badges shown and
-// hidden with the game, the person's chips in plain digits, no card counts,
-// a computer seat's play at depths 5, 10, 15, and the end panel's buttons
-// only for a person who won something.
-#include <gtest/gtest.h>
-
+// the declare prompt's buttons, the báo-sâm and one-card badges (the seat's
+// only one-card mark) shown and hidden with the game, the person's chips in
+// plain digits, no card counts, a computer seat's play at depths 5, 10, 15,
+// and the end panel's buttons only for a person who won something.
 #include <array>
 #include <cmath>
 
-#include "ban_fixture.h"
-#include "platform/ui/node.h"
-#include "platform/ui/tween.h"
-#include "samloc/view/ban_view.h"
+#include "view_fixture.h"
 
 namespace ui = platform::ui;
 
 namespace {
 
 using namespace sam_test;
-
-struct ManHinhSam : BanSam {
-  ui::Node root{"scene"};
-  std::unique_ptr<ui::Tweens> tweens;
-  std::unique_ptr<SamLoc::View::BanSamView> view;
-
-  void SetUp() override {
-    BanSam::SetUp();
-    tweens = std::make_unique<ui::Tweens>(lich());
-    view = std::make_unique<SamLoc::View::BanSamView>(*ban, root, *tweens);
-  }
-  void TearDown() override {
-    view.reset();
-    tweens.reset();
-    BanSam::TearDown();
-  }
-};
 
 const char* MAY1 = "3c,3r,5c,5r,7c,9c,Jc,Kt,At,2b";
 const char* MAY2 = "3t,4t,6c,6r,8c,Tc,Qc,Ac,Ar,2t";
@@ -71,6 +49,9 @@ TEST_F(ManHinhSam, AComputerSeatsPlayAndItsLastCard) {
   ASSERT_EQ(view->dsVuaDanh->listBai.size(), 9u);
   EXPECT_TRUE(view->goBao1Cay[1]->active);
   EXPECT_FALSE(view->goBao1Cay[2]->active);
+  // one mark for one card: the table frame's own one-card mark stays off
+  EXPECT_FALSE(view->ghe[1].dau.motLa->active);
+  EXPECT_EQ(demChu(root, "LAST CARD"), 1);
 }
 
 // A declarer down to its last card shows both badges, one clear of the other.
@@ -154,9 +135,18 @@ TEST_F(ManHinhSam, ThePersonsChipsInPlainDigitsAndNoVideoAfterGoingOutOnATwo) {
   am.clearPlayed();
   danh("2b,2t,2c");
   denHetVan();
-  EXPECT_TRUE(view->thongBaoLabel->active) << "the thối-2 toast";
+  // the thối 2 is announced, the long sentence in a type that keeps the band on the table
+  EXPECT_TRUE(view->bao->dangHien());
+  EXPECT_EQ(view->bao->text(), "You went out on a 2 (not allowed) and pay the penalty!");
+  EXPECT_LT(view->bao->nen->size.x, 1180.0f);
+  EXPECT_EQ(std::fmod(view->bao->nen->size.x, 2.0f), 0.0f) << "a band of whole units shows no seam";
+  // a toast meanwhile shows under the band, not across it
+  view->hienThongBao("Your bet has been lowered.", 2.0);
+  const float duoiBao = view->bao->goc->position.y - view->bao->nen->size.y / 2;
+  EXPECT_LT(view->thongBaoLabel->position.y + 30, duoiBao);
   ASSERT_FALSE(am.played().empty());
-  EXPECT_EQ(am.played().back(), "thua") << "going out on a 2 costs the person: no winning sound";
+  EXPECT_TRUE(daPhat("thua")) << "going out on a 2 costs the person: no winning sound";
+  EXPECT_FALSE(daPhat("thang"));
   lich().runUntil(lich().now() + 6);
   EXPECT_TRUE(view->ktVan->nutVanMoi->active);
   EXPECT_FALSE(view->ktVan->nutRate->active) << "a person who paid is no winner";
