@@ -563,7 +563,7 @@ void Scheduler::resumeRoutine(std::uint64_t id) {
   rec->waiting = Waiting::None;  // its wake-up is off the queue
   if (rec->stopped) return;
   rec->running = true;
-  const std::coroutine_handle<> leaf = rec->leaf;
+  std::coroutine_handle<> leaf = rec->leaf;  // not const: the browser build's library wants it so
   leaf.resume();  // may start others: rec is not to be used past here
   finishIfDone(id);
 }
@@ -577,7 +577,7 @@ void Scheduler::endRoutine(std::uint64_t id, const RoutineRecord& rec) {
 void Scheduler::destroyRoutine(std::uint64_t id) {
   const RoutineRecord* found = routines_.find(id);
   if (!found) return;
-  const RoutineRecord rec = *found;
+  RoutineRecord rec = *found;
   routines_.erase(id);
   if (rec.waiting == Waiting::Timed) forgetTimed();
   // Last: the frame's destructors (locals, awaited children) may call back in.

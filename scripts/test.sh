@@ -127,6 +127,7 @@ step release release
 step install scripts/check-install.sh
 step fuzz    fuzz
 step threads threads
+step web     scripts/check-web.sh   # the browser build, played in headless Chromium
 
 [ ${#timings[@]} -gt 0 ] || { echo "no step named: ${selected[*]}"; exit 2; }
 printf '== passed: %s\n' "${timings[@]}"

@@ -53,6 +53,9 @@ class WebDownloader {
   virtual bool waitForResult(long timeoutMs) = 0;
 
   static bool allowedUrl(std::string_view url);  // http:// or https:// with a host
+
+ protected:
+  static WebResult refused(std::string url);  // the failure for an address that is not allowed
 };
 
 // No network: every download fails with "offline" at the next poll().
