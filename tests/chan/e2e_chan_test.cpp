@@ -16,6 +16,7 @@
 #include "rooms/canh.h"
 #include "rooms/phong_choi.h"
 #include "shell/hang_so.h"
+#include "tests/support/nguoi_choi_that.h"
 
 namespace Chan::test {
 namespace {
@@ -23,41 +24,14 @@ namespace {
 namespace ui = platform::ui;
 using shell::HangSo;
 
-class NguoiThat {
+class NguoiThat : public rooms_test::NguoiChoiThat {
  public:
-  explicit NguoiThat(std::uint64_t seed) : engine(platform::makeHeadlessEngine(seed)), canh(*engine) {
+  explicit NguoiThat(std::uint64_t seed) : NguoiChoiThat(seed) {
     engine->store().setInt(HangSo::KEY_DUNG, 0);
-    ui::Label::setLookup([e = engine.get()](const std::string& k, const std::vector<std::string>& a) {
-      return e->text().format(k, a);
-    });
-    rooms::dangKyCanh(canh);
-    canh.load(HangSo::SCENE_SANH_CHO);
-    canh.applyPending();
-    khung();
+    buocKhung = 0.25;
   }
-  ~NguoiThat() { ui::Label::setLookup({}); }
-
-  ui::Node& root() { return canh.current()->root(); }
-  const std::string& tenCanh() { return canh.current()->name(); }
-  void khung() { canh.frame(0.25); }
-  bool chamTai(ui::Node& n, ui::Vec2 diem) {
-    const ui::Vec2 p = n.worldTransform().apply(diem);
-    if (ui::hitTest(root(), p) != &n) return false;
-    canh.pointerDown(p);
-    canh.pointerUp(p);
-    return true;
-  }
-  bool hien(const std::string& ten) {
-    auto* b = root().findAs<ui::Button>(ten);
-    return b && b->activeInHierarchy() && b->enabled;
-  }
-  bool bam(const std::string& ten) {
-    auto* b = root().findAs<ui::Button>(ten);
-    const bool ok = b && b->activeInHierarchy() && b->enabled && chamTai(*b, {0, 0});
-    khung();
-    return ok;
-  }
-  rooms::PhongChoi& phong() { return *canh.current()->findBehaviour<rooms::PhongChoi>(); }
+  // Chắn's buttons count when they can be pressed
+  bool hien(const std::string& ten) { return bat(ten); }
   BanChoiChan& ban() { return dynamic_cast<BanChoiChan&>(phong().ban()); }
   BanChanView& view() { return dynamic_cast<BanChanView&>(phong().manHinh()); }
 
@@ -129,8 +103,6 @@ class NguoiThat {
       EXPECT_EQ(engine->store().getInt(BanChoiChan::KEY_DIEM[g], 0), ban().van.ghe[g].diem) << "seat " << g;
   }
 
-  std::unique_ptr<platform::Engine> engine;
-  ui::SceneManager canh;
   int soXuong = 0, soAn = 0, soDanh = 0;
 };
 

@@ -18,62 +18,24 @@
 #include "rooms/phong_choi.h"
 #include "shell/ham_he_thong.h"
 #include "shell/hang_so.h"
+#include "tests/support/nguoi_choi_that.h"
 
 namespace {
 
 namespace ui = platform::ui;
 using shell::HangSo;
 
-class NguoiThat {
+class NguoiThat : public rooms_test::NguoiChoiThat {
  public:
-  explicit NguoiThat(std::uint64_t seed) : engine(platform::makeHeadlessEngine(seed)), canh(*engine) {
-    ui::Label::setLookup([e = engine.get()](const std::string& k, const std::vector<std::string>& a) {
-      return e->text().format(k, a);
-    });
-    rooms::dangKyCanh(canh);
-    canh.load(HangSo::SCENE_SANH_CHO);
-    canh.applyPending();
-    khung();
-  }
-  ~NguoiThat() { ui::Label::setLookup({}); }
-
-  ui::Node& root() { return canh.current()->root(); }
-  const std::string& tenCanh() { return canh.current()->name(); }
-  void khung() { canh.frame(0.05); }
-  bool chamTai(ui::Node& n, ui::Vec2 diem) {
-    const ui::Vec2 p = n.worldTransform().apply(diem);
-    if (ui::hitTest(root(), p) != &n) return false;
-    canh.pointerDown(p);
-    canh.pointerUp(p);
-    return true;
-  }
-  bool hien(const char* ten) {
-    ui::Button* b = root().findAs<ui::Button>(ten);
-    return b && b->activeInHierarchy() && b->enabled;
-  }
-  bool bam(const char* ten) {
-    ui::Button* b = root().findAs<ui::Button>(ten);
-    const bool ok = b && b->activeInHierarchy() && b->enabled && chamTai(*b, {0, 0});
-    khung();
-    return ok;
-  }
-  rooms::PhongChoi& phong() { return *canh.current()->findBehaviour<rooms::PhongChoi>(); }
+  using NguoiChoiThat::NguoiChoiThat;
   Phom::BanChoiPhom& ban() { return dynamic_cast<Phom::BanChoiPhom&>(phong().ban()); }
   Phom::BanPhomView& view() { return dynamic_cast<Phom::BanPhomView&>(phong().manHinh()); }
-  std::int64_t tui() { return shell::HamHeThong(engine->store()).tienNguoiChoi(); }
-  std::int64_t soVan() { return engine->store().getInt(HangSo::KEY_SO_VAN, 0); }
-
-  // a card of the hand is tapped on its left edge, the part the next card leaves showing
+  // Phỏm's buttons count when they can be pressed; a tapped card settles for a frame
+  bool hien(const std::string& ten) { return bat(ten); }
   bool cham(ui::Node& bai) {
-    auto* nut = bai.findAs<ui::Button>("NutBai");
-    const bool ok = nut && chamTai(*nut, {-nut->size.x / 2 + 10, nut->size.y / 4});
+    const bool ok = NguoiChoiThat::cham(bai);
     khung();
     return ok;
-  }
-  std::vector<ui::Node*> baiTrenTay() {
-    std::vector<ui::Node*> v;
-    for (auto& c : root().find("dsBaiTay")->children()) v.push_back(c.get());
-    return v;
   }
 
   // One press of whatever the person's turn shows.
@@ -120,8 +82,6 @@ class NguoiThat {
     FAIL() << "the game did not end";
   }
 
-  std::unique_ptr<platform::Engine> engine;
-  ui::SceneManager canh;
   int soLanAn = 0, soLanBoc = 0, soLanDanh = 0, soLanHa = 0, soLanU = 0;
 };
 

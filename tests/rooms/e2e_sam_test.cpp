@@ -4,7 +4,7 @@
 // pressing play or pass; the end panel, a new game, and back twice.
 #include <gtest/gtest.h>
 
-#include "nguoi_choi_that.h"
+#include "tests/support/nguoi_choi_that.h"
 #include "samloc/ban_choi_sam.h"
 #include "samloc/view/ban_view.h"
 

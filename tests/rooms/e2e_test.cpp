@@ -17,6 +17,7 @@
 #include "shell/ham_he_thong.h"
 #include "shell/hang_so.h"
 #include "shell/sanh/sanh_cho.h"
+#include "tests/support/nguoi_choi_that.h"
 #include "tienlen/ban_choi_tlmn.h"
 #include "tienlen/view/ban_view.h"
 
@@ -25,58 +26,11 @@ namespace {
 namespace ui = platform::ui;
 using shell::HangSo;
 
-class NguoiThat {
+class NguoiThat : public rooms_test::NguoiChoiThat {
  public:
-  explicit NguoiThat(std::uint64_t seed) : engine(platform::makeHeadlessEngine(seed)), canh(*engine) {
-    ui::Label::setLookup([e = engine.get()](const std::string& k, const std::vector<std::string>& a) {
-      return e->text().format(k, a);
-    });
-    rooms::dangKyCanh(canh);
-    canh.load(HangSo::SCENE_SANH_CHO);
-    canh.applyPending();
-    khung();
-  }
-  ~NguoiThat() { ui::Label::setLookup({}); }
-
-  ui::Node& root() { return canh.current()->root(); }
-  const std::string& tenCanh() { return canh.current()->name(); }
-  void khung() { canh.frame(0.05); }
-  // A tap with the pointer at a point of the node (in its own units from its
-  // centre): it must land on that node, not on something drawn over it.
-  bool chamTai(ui::Node& n, ui::Vec2 diem) {
-    const ui::Vec2 p = n.worldTransform().apply(diem);
-    if (ui::hitTest(root(), p) != &n) return false;
-    canh.pointerDown(p);
-    canh.pointerUp(p);
-    return true;
-  }
-  bool bam(const std::string& ten) {
-    ui::Button* b = root().findAs<ui::Button>(ten);
-    const bool ok = b && b->activeInHierarchy() && b->enabled && chamTai(*b, {0, 0});
-    khung();
-    return ok;
-  }
-  rooms::PhongChoi& phong() { return *canh.current()->findBehaviour<rooms::PhongChoi>(); }
+  using NguoiChoiThat::NguoiChoiThat;
   tlmn::BanChoiTlmn& ban() { return dynamic_cast<tlmn::BanChoiTlmn&>(phong().ban()); }
   tlmn::BanTlmnView& view() { return dynamic_cast<tlmn::BanTlmnView&>(phong().manHinh()); }
-  std::int64_t tui() { return shell::HamHeThong(engine->store()).tienNguoiChoi(); }
-  std::int64_t soVan() { return engine->store().getInt(HangSo::KEY_SO_VAN, 0); }
-
-  ui::Button* nut(const char* ten) { return root().findAs<ui::Button>(ten); }
-  bool hien(const char* ten) {
-    ui::Button* b = nut(ten);
-    return b && b->activeInHierarchy();
-  }
-  std::vector<ui::Node*> baiTrenTay() {
-    std::vector<ui::Node*> v;
-    for (auto& c : root().find("dsBaiTay")->children()) v.push_back(c.get());
-    return v;
-  }
-  // a card of the hand is tapped on its left edge, the part the next card leaves showing
-  bool cham(ui::Node& bai) {
-    auto* nut = bai.findAs<ui::Button>("NutBai");
-    return nut && chamTai(*nut, {-nut->size.x / 2 + 10, nut->size.y / 4});
-  }
 
   // The person's turn: leading, the lowest card (the game may complete it
   // into a combination); answering, the first card that makes a playable
@@ -123,8 +77,6 @@ class NguoiThat {
     FAIL() << "the game did not end";
   }
 
-  std::unique_ptr<platform::Engine> engine;
-  ui::SceneManager canh;
   int soLanDanh = 0, soLanBo = 0;
 };
 

@@ -33,7 +33,7 @@ class NguoiChoiThat {
 
   platform::ui::Node& root() { return canh.current()->root(); }
   const std::string& tenCanh() { return canh.current()->name(); }
-  void khung() { canh.frame(0.05); }
+  void khung() { canh.frame(buocKhung); }
   bool chamTai(platform::ui::Node& n, platform::ui::Vec2 diem) {
     const platform::ui::Vec2 p = n.worldTransform().apply(diem);
     if (platform::ui::hitTest(root(), p) != &n) return false;
@@ -52,6 +52,8 @@ class NguoiChoiThat {
     platform::ui::Button* b = nut(ten);
     return b && b->activeInHierarchy();
   }
+  // shown and pressable
+  bool bat(const std::string& ten) { return hien(ten) && nut(ten)->enabled; }
   std::vector<platform::ui::Node*> baiTrenTay() {
     std::vector<platform::ui::Node*> v;
     for (auto& c : root().find("dsBaiTay")->children()) v.push_back(c.get());
@@ -68,6 +70,7 @@ class NguoiChoiThat {
 
   std::unique_ptr<platform::Engine> engine;
   platform::ui::SceneManager canh;
+  double buocKhung = 0.05;  // virtual seconds a frame
 };
 
 }  // namespace rooms_test
