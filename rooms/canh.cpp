@@ -13,8 +13,8 @@
 #include "shell/hang_so.h"
 #include "shell/sanh/hinh_phong.h"
 #include "shell/sanh/sanh_cho.h"
+#include "table/art_bai.h"
 #include "tienlen/ban_choi_tlmn.h"
-#include "tienlen/view/art_bai.h"
 #include "tienlen/view/ban_view.h"
 
 namespace rooms {
@@ -33,7 +33,6 @@ void nen(platform::ui::Scene& s) {
 // the last one's.
 void dungTienLen(platform::ui::Scene& s, const std::shared_ptr<table::ThongKeThang>& thongKe) {
   nen(s);
-  tlmn::dangKyHinhBai();  // the table may be the first scene (a screenshot, a test)
   auto ban = std::make_unique<tlmn::BanChoiTlmn>(s.engine());
   ban->thongKe = thongKe;
   auto view = std::make_unique<tlmn::BanTlmnView>(*ban, s.root(), s.tweens());
@@ -48,11 +47,9 @@ void dungSamLoc(platform::ui::Scene& s) {
   s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "samloc");
 }
 
-// The Phỏm table. Its card faces and the rank badges are the ones the
-// lobby's tiles already show.
+// The Phỏm table.
 void dungPhom(platform::ui::Scene& s) {
   nen(s);
-  tlmn::dangKyHinhBai();
   auto ban = std::make_unique<Phom::BanChoiPhom>(s.engine());
   auto view = std::make_unique<Phom::BanPhomView>(*ban, s.root(), s.tweens());
   s.addBehaviour<PhongChoi>(std::move(ban), std::move(view), "phom");
@@ -72,7 +69,7 @@ void dangKyCanh(platform::ui::SceneManager& scenes) {
   // The lobby's game tiles show Tiến lên's card faces: they are drawn before
   // any table has been opened.
   scenes.add(shell::HangSo::SCENE_SANH_CHO, [](platform::ui::Scene& s) {
-    tlmn::dangKyHinhBai();
+    table::dangKyHinhBai();
     shell::SanhCho::dung(s);
     shell::FreeChip::them(s);
   });

@@ -7,6 +7,7 @@
 #include "platform/ui/art.h"
 #include "platform/ui/atlas.h"
 #include "platform/ui/canvas.h"
+#include "table/art_bai.h"
 
 namespace Phom {
 
@@ -71,6 +72,7 @@ std::string tenMat(int so, int chat) { return BC(so, chat).tenAnh(); }
 }  // namespace
 
 void dangKyHinhPhom() {
+  table::dangKyHinhBai();  // the 52 faces and the rank badges
   ui::Atlas& a = ui::Atlas::instance();
   a.add("card-gui", W, H, gui);
   a.add("card-an", W, H, an);

@@ -16,7 +16,7 @@
 #include "rooms/phong_choi.h"
 #include "shell/hang_so.h"
 #include "shell/sanh/hinh_phong.h"
-#include "tienlen/view/art_bai.h"
+#include "table/art_bai.h"
 #include "tienlen/view/ban_view.h"
 
 namespace {
@@ -38,15 +38,15 @@ void thieu(ui::Node& root, std::set<std::string>& out) {
 TEST(RoomsHinh, MoiLaBaiVaMoiPhanCoTrongAtlas) {
   ui::art::registerBuiltIns();
   shell::dangKyHinhPhong();
-  tlmn::dangKyHinhBai();  // as the Tiến lên scene does
+  table::dangKyHinhBai();  // as the Tiến lên scene does
   const ui::Atlas& a = ui::Atlas::instance();
   for (int so = 1; so <= 13; ++so)
     for (int chat = 0; chat < 4; ++chat) {
-      EXPECT_TRUE(a.has(tlmn::sName(so, chat))) << so << " " << chat;
-      EXPECT_TRUE(a.has(tlmn::TaoBai::kyHieuSo(so, chat))) << so << " " << chat;
-      EXPECT_TRUE(a.has(tlmn::TaoBai::hinhGiua(so, chat))) << so << " " << chat;
+      EXPECT_TRUE(a.has(table::sName(so, chat))) << so << " " << chat;
+      EXPECT_TRUE(a.has(table::TaoBai::kyHieuSo(so, chat))) << so << " " << chat;
+      EXPECT_TRUE(a.has(table::TaoBai::hinhGiua(so, chat))) << so << " " << chat;
     }
-  for (int chat = 0; chat < 4; ++chat) EXPECT_TRUE(a.has(tlmn::tenChatNgang(chat)));
+  for (int chat = 0; chat < 4; ++chat) EXPECT_TRUE(a.has(table::tenChatNgang(chat)));
   // a face is a real picture: opaque in the middle, transparent outside its rounded corner
   const ui::Canvas k = a.render("13c");
   EXPECT_EQ(k.at(k.width() / 2, k.height() / 2).a, 255);

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/atlas.h"
-#include "tienlen/view/art_bai.h"
+#include "table/art_bai.h"
 
 namespace {
 
 TEST(ArtHai, TheCrestOfTheTwosIsRound) {
-  tlmn::dangKyHinhBai();
+  table::dangKyHinhBai();
   for (int chat = 0; chat < 4; ++chat) {
-    const platform::ui::Canvas c = platform::ui::Atlas::instance().render(tlmn::sName(13, chat));
+    const platform::ui::Canvas c = platform::ui::Atlas::instance().render(table::sName(13, chat));
     const int cx = c.width() / 2, cy = c.height() / 2;
     for (const auto& [dx, dy] : {std::pair{8, 8}, {-8, 8}, {8, -8}, {-8, -8}, {0, 13}, {13, 0}}) {
       const platform::ui::Color p = c.at(cx + dx, cy + dy);

@@ -12,7 +12,7 @@
 #include "table_fixture.h"
 #include "tienlen/ham_ve_mang.h"
 #include "tienlen/kiem_tra.h"
-#include "tienlen/view/art_bai.h"
+#include "table/art_bai.h"
 #include "tienlen/view/ghe_view.h"
 #include "tienlen/xep_bo.h"
 
@@ -104,13 +104,13 @@ TEST(TienGhe, ChipLabels) {
 }
 
 TEST(BaiView, FaceNamesLayersAndSelection) {
-  EXPECT_EQ(tlmn::sName(8, 3), "10c");
-  EXPECT_EQ(tlmn::sName(12, 0), "1b");
-  EXPECT_EQ(tlmn::sName(13, 2), "2r");
-  EXPECT_EQ(tlmn::sName(9, 1), "11t");
-  EXPECT_EQ(tlmn::tenChatNgang(3), "card-co-b");
+  EXPECT_EQ(table::sName(8, 3), "10c");
+  EXPECT_EQ(table::sName(12, 0), "1b");
+  EXPECT_EQ(table::sName(13, 2), "2r");
+  EXPECT_EQ(table::sName(9, 1), "11t");
+  EXPECT_EQ(table::tenChatNgang(3), "card-co-b");
   ui::Node root;
-  table::Bai& v = root.add<table::Bai>(8, 3, tlmn::tenHinhBai());
+  table::Bai& v = root.add<table::Bai>(8, 3, table::tenHinhBai());
   EXPECT_EQ(v.matNgua->sprite, "10c");
   EXPECT_EQ(v.find("Ngua"), v.matNgua);
   v.matNgua->position.x = 7;
@@ -136,24 +136,24 @@ TEST(BaiView, FaceNamesLayersAndSelection) {
 }
 
 TEST(BaiView, FacesRegisteredInTheAtlas) {
-  tlmn::dangKyHinhBai();
+  table::dangKyHinhBai();
   auto& atlas = ui::Atlas::instance();
   for (const char* ten : {"3b", "10c", "11t", "13r", "1c", "2b"}) EXPECT_TRUE(atlas.has(ten)) << ten;
-  EXPECT_EQ(atlas.find("1c")->width, tlmn::RONG_HINH_BAI) << "drawn at the art's own size";
-  EXPECT_EQ(atlas.find("1c")->height, tlmn::CAO_HINH_BAI);
+  EXPECT_EQ(atlas.find("1c")->width, table::RONG_HINH_BAI) << "drawn at the art's own size";
+  EXPECT_EQ(atlas.find("1c")->height, table::CAO_HINH_BAI);
 }
 
 TEST(BaiView, FaceFromParts) {
-  EXPECT_EQ(tlmn::TaoBai::hinhGiua(10, 3), "card_Q_o");
-  EXPECT_EQ(tlmn::TaoBai::hinhGiua(9, 0), "card_J_d");
-  EXPECT_EQ(tlmn::TaoBai::hinhGiua(12, 1), "card-tep");
-  EXPECT_EQ(tlmn::TaoBai::kyHieuSo(8, 2), "10o");
-  EXPECT_EQ(tlmn::TaoBai::kyHieuSo(13, 1), "2d");
-  EXPECT_EQ(tlmn::TaoBai::chatNho(0), "card-bich-b");
+  EXPECT_EQ(table::TaoBai::hinhGiua(10, 3), "card_Q_o");
+  EXPECT_EQ(table::TaoBai::hinhGiua(9, 0), "card_J_d");
+  EXPECT_EQ(table::TaoBai::hinhGiua(12, 1), "card-tep");
+  EXPECT_EQ(table::TaoBai::kyHieuSo(8, 2), "10o");
+  EXPECT_EQ(table::TaoBai::kyHieuSo(13, 1), "2d");
+  EXPECT_EQ(table::TaoBai::chatNho(0), "card-bich-b");
   ui::Node root;
-  table::Bai& v = root.add<table::Bai>(11, 2, tlmn::tenHinhBai());
-  tlmn::TaoBai::ghep(v);
-  tlmn::TaoBai::ghep(v);  // composing twice leaves one set of parts
+  table::Bai& v = root.add<table::Bai>(11, 2, table::tenHinhBai());
+  table::TaoBai::ghep(v);
+  table::TaoBai::ghep(v);  // composing twice leaves one set of parts
   v.Depth(10);
   ASSERT_NE(v.find("Giua"), nullptr);
   EXPECT_EQ(static_cast<ui::Sprite*>(v.find("Giua"))->sprite, "card_K_o");

@@ -7,8 +7,8 @@
 #include "shell/hang_so.h"
 #include "shell/sanh/setting.h"
 #include "shell/text_tien.h"
+#include "table/art_bai.h"
 #include "table/ten_ghe.h"
-#include "tienlen/view/art_bai.h"
 
 namespace tlmn {
 
@@ -55,7 +55,7 @@ ui::Button& nut(ui::Node& cha, const char* ten, const char* hinh, const char* ke
 
 BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
     : ban(b), engine_(b.engine), tweens_(tweens), randomHienThi_(b.engine.nextSeed()) {
-  dangKyHinhBai();  // the table's pictures, whichever scene came first
+  table::dangKyHinhBai();  // the table's pictures, whichever scene came first
   goc = &parent.add<ui::Node>("BanChoiTlmn");
   gNoc = &goc->add<ui::Node>("gNoc");
   gNoc->depth = 50;
@@ -68,10 +68,10 @@ BanTlmnView::BanTlmnView(BanChoiTlmn& b, ui::Node& parent, ui::Tweens& tweens)
   luoiDanh.depth = 60;
   luoiDanh.centred = true;
   luoiDanh.position = {0, 90};
-  dsVuaDanh = std::make_unique<table::DanhSachBai>(&luoiVua, tenHinhBai());
+  dsVuaDanh = std::make_unique<table::DanhSachBai>(&luoiVua, table::tenHinhBai());
   dsVuaDanh->DEPTH = 70;
   dsVuaDanh->SCALE = 0.95f;
-  dsDanh = std::make_unique<table::DanhSachBai>(&luoiDanh, tenHinhBai());
+  dsDanh = std::make_unique<table::DanhSachBai>(&luoiDanh, table::tenHinhBai());
   dsDanh->DEPTH = 60;
   dsDanh->SCALE = 0.72f;
 
@@ -306,7 +306,7 @@ void BanTlmnView::danh(const SuKienTlmn& e) {
   for (std::size_t i = 0; i < bai.size(); ++i) {
     table::Bai* v = e.ghe == 0 ? hang.layRa(bai[i].so, bai[i].chat) : nullptr;
     if (!v) {
-      v = &gNoc->add<table::Bai>(bai[i].so, bai[i].chat, tenHinhBai());
+      v = &gNoc->add<table::Bai>(bai[i].so, bai[i].chat, table::tenHinhBai());
       v->Depth(95 + 5 * static_cast<int>(i));
     }
     v->active = false;  // each lands in its turn

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "table/ghe_view.h"
-#include "tienlen/view/art_bai.h"
+#include "table/art_bai.h"
 
 namespace tlmn {
 
 struct GheView : table::GheView {
   void tao(platform::ui::Node& parent, int id, const std::string& ten, int avata, platform::ui::Tweens& tweens) {
-    table::GheView::tao(parent, id, ten, avata, tweens, tenHinhBai());
+    table::GheView::tao(parent, id, ten, avata, tweens, table::tenHinhBai());
   }
 };
 
